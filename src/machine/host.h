@@ -1,0 +1,46 @@
+// Host: what makes the machine real. One host is installed for a run: the window (SDL) or the
+// headless runner. The machine's modules call it; nothing above the machine layer does.
+#pragma once
+
+#include <cstdint>
+
+namespace Host {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Milliseconds since the run began: real or virtual.
+  virtual std::uint64_t MillisecondsNow() = 0;
+  // Lets time pass, delivering events and presenting the screen meanwhile.
+  virtual void Delay(std::uint32_t milliseconds) = 0;
+  // Before every read of the mouse: deliver pending events and present if the screen changed.
+  // A run of polls with nothing new may sleep briefly, so that waiting for a click does not spin.
+  virtual void BeforeMouseRead() = 0;
+  // Whether a 16-colour EGA/VGA display can be shown (the adapter test).
+  virtual bool DisplayAvailable() = 0;
+  // The speaker's frequency changed (0: silent). May be called from the timer handler.
+  virtual void SpeakerChanged(std::uint16_t hertz) = 0;
+};
+
+// The installed host; a do-nothing host with a virtual clock when none is installed.
+Backend& Current();
+
+// SIGINT and SIGTERM only raise a flag; hosts call EndIfInterrupted at every delay and mouse read,
+// and it ends the program through ProgramExit, so that everything is cleaned up on the way out.
+void WatchForInterrupts();
+void EndIfInterrupted();
+
+// Installs a host for the lifetime of the guard.
+class Installation {
+ public:
+  explicit Installation(Backend& backend);
+  ~Installation();
+  Installation(const Installation&) = delete;
+  Installation& operator=(const Installation&) = delete;
+
+ private:
+  Backend* Previous;
+};
+
+}  // namespace Host

@@ -1,0 +1,43 @@
+// Misc: finds the RAM drive (named on the command line or known by its volume label), copies files
+// to it when they fit, deletes the copies, tests whether a file exists, and writes short diagnostic
+// messages on the graphics screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "machine/bounded_string.h"
+
+namespace Misc {
+
+using FileStringType = BoundedString<14>;
+constexpr std::size_t SizeOfFileBuffer = 20480;
+constexpr char NoDriveLetter = '@';  // the character before "A"
+
+// Module start: reads the command line and detects the RAM drive.
+void StartModule();
+
+char RamDiskLetter();
+bool RamDriveOkForUse();
+std::string RamDriveSpec();  // the letter and ":"
+int NumberOfCommandLineParameters();
+const std::array<std::string, 4>& CommandLineStrings();
+
+bool FileExists(std::string_view fileName);
+bool FileCopiedToRamDrive(std::string_view fileName);
+void DeleteFromRamDrive(std::string_view fileSpec);
+void ScreenMessage(std::int16_t x, std::int16_t y, std::string_view message);
+
+// Deletes, when destroyed, every copy this run made on the RAM drive that is still there: the copies
+// are gone however the program ends.
+class RamDriveCopiesRemover {
+ public:
+  RamDriveCopiesRemover() = default;
+  ~RamDriveCopiesRemover();
+  RamDriveCopiesRemover(const RamDriveCopiesRemover&) = delete;
+  RamDriveCopiesRemover& operator=(const RamDriveCopiesRemover&) = delete;
+};
+
+}  // namespace Misc
