@@ -4,6 +4,8 @@
 // cursor is drawn. The cursor is never drawn into a page: the host draws it on the shown picture.
 //
 // Program side: the Function... calls. Host side: the Host... calls, which feed it the pointer.
+// Like a real driver it follows the video mode: when a graphics mode starts (or ends), the limits
+// become the whole of that screen and the position is clamped into it.
 #pragma once
 
 #include <array>
@@ -33,9 +35,6 @@ void FunctionSetVerticalLimits(std::int16_t min, std::int16_t max);    // 8: swa
 // 9: masks[0..15] screen mask rows, masks[16..31] cursor mask rows, bit 15 the leftmost pixel.
 void FunctionSetGraphicsCursor(std::int16_t hotSpotX, std::int16_t hotSpotY, const std::array<std::uint16_t, 32>& masks);
 void FunctionSetDisplayPage(std::uint16_t page);  // 1Dh
-
-// Called by the graphics library when a mode starts: the position range becomes that screen.
-void ScreenModeChanged(int width, int height);
 
 // Host side.
 void HostMoveBy(double dxPixels, double dyPixels);  // relative motion, kept with its fraction
