@@ -1,6 +1,7 @@
 #include "machine/pcx.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace Pcx {
@@ -34,90 +35,117 @@ void PutWord(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
   bytes[at + 1] = static_cast<std::uint8_t>(value >> 8 & 0xFF);
 }
 
-// Each byte of a plane spreads over eight pixels: entry b has bit (7 - i) of b in byte i, so that
-// one shifted 64-bit OR sets a plane's bit in eight pixels at once.
-constexpr std::array<std::uint64_t, 256> MakeBitSpread() {
-  std::array<std::uint64_t, 256> table{};
-  for (unsigned value = 0; value < 256; ++value) {
-    std::uint64_t spread = 0;
-    for (unsigned i = 0; i < 8; ++i) {
-      if (value & (0x80u >> i)) spread |= std::uint64_t{1} << (8 * i);
+// Each byte of a plane spreads over eight pixels: entry [p][b] has bit p set in byte i when bit
+// (7 - i) of b is set, so that four look-ups ORed together give eight pixels at once.
+using SpreadTable = std::array<std::array<std::uint64_t, 256>, 4>;
+constexpr SpreadTable MakeBitSpread() {
+  SpreadTable table{};
+  for (unsigned plane = 0; plane < 4; ++plane) {
+    for (unsigned value = 0; value < 256; ++value) {
+      std::uint64_t spread = 0;
+      for (unsigned i = 0; i < 8; ++i) {
+        if (value & (0x80u >> i)) spread |= std::uint64_t{1} << (8 * i + plane);
+      }
+      table[plane][value] = spread;
     }
-    table[value] = spread;
   }
   return table;
 }
-constexpr std::array<std::uint64_t, 256> BitSpread = MakeBitSpread();
-
-// Writes `count` identical plane bytes, from byte `first` of the line on, into the row's pixels.
-// Plane 0 comes first in every line, so it sets the pixels and the other planes add their bits.
-void PutPlaneBytes(std::uint8_t* row, int width, int plane, int first, int count, std::uint8_t value) {
-  const std::uint64_t bits = BitSpread[value] << plane;
-  for (int i = first; i < first + count; ++i) {
-    std::uint8_t* pixels = row + 8 * i;
-    const int inByte = std::min(8, width - 8 * i);
-    if (inByte == 8) {
-      std::uint64_t eight = 0;
-      if (plane != 0) std::memcpy(&eight, pixels, 8);
-      eight |= bits;
-      std::memcpy(pixels, &eight, 8);
-    } else {
-      for (int j = 0; j < inByte; ++j) {
-        const auto bit = static_cast<std::uint8_t>((bits >> (8 * j)) & 0xFF);
-        pixels[j] = plane == 0 ? bit : static_cast<std::uint8_t>(pixels[j] | bit);
-      }
-    }
-  }
-}
+constexpr SpreadTable BitSpread = MakeBitSpread();
+// The eight pixels are stored by copying the 64-bit word, lowest byte first.
+static_assert(std::endian::native == std::endian::little);
 
 // The data after the header is one stream of plane lines: line 0 plane 0, line 0 plane 1, ...
 // A run may continue across the end of a plane or a line, as some writers let it; a run that
 // would reach beyond the last line means the data and the header disagree, and is refused.
+struct RunReader {
+  std::span<const std::uint8_t> File;
+  std::size_t In = HeaderSize;
+  int Remaining = 0;  // bytes left of the current run
+  std::uint8_t Value = 0;
+
+  // The next `count` bytes of the stream, into `to`, or skipped when `to` is null. With Slack the
+  // destination has 8 bytes to spare after them, which runs may overwrite, 8 bytes at a time.
+  template <bool Slack = false>
+  Result Take(std::uint8_t* to, int count) {
+    while (count > 0) {
+      if (Remaining == 0) {
+        if (In >= File.size()) return Result::TruncatedData;
+        const std::uint8_t byte = File[In++];
+        if ((byte & RunMarker) != RunMarker) {
+          if (to != nullptr) *to++ = byte;
+          --count;
+          continue;
+        }
+        Remaining = byte & LongestRun;
+        if (In >= File.size()) return Result::TruncatedData;
+        Value = File[In++];
+        continue;
+      }
+      const int taken = std::min(Remaining, count);
+      if (to != nullptr) {
+        if constexpr (Slack) {
+          const std::uint64_t eight = Value * std::uint64_t{0x0101010101010101};
+          for (int i = 0; i < taken; i += 8) std::memcpy(to + i, &eight, 8);
+        } else {
+          std::memset(to, Value, static_cast<std::size_t>(taken));
+        }
+        to += taken;
+      }
+      Remaining -= taken;
+      count -= taken;
+    }
+    return Result::Ok;
+  }
+};
+
+// The four plane lines of one line of pixels, one after the other, with room for the 8-byte
+// stores of the last.
+constexpr std::size_t PlaneLine = MaxWidth / 8;
+using PlaneLines = std::array<std::uint8_t, 4 * PlaneLine + 8>;
+
+// Merges the four plane lines into pixel values: one table look-up per plane byte, eight pixels
+// at a time.
+void MergePlanes(const PlaneLines& lines, int width, std::uint8_t* row) {
+  const std::uint8_t* planes[4] = {&lines[0], &lines[PlaneLine], &lines[2 * PlaneLine], &lines[3 * PlaneLine]};
+  auto eight = [&](std::size_t at) {
+    return BitSpread[0][planes[0][at]] | BitSpread[1][planes[1][at]] | BitSpread[2][planes[2][at]] |
+           BitSpread[3][planes[3][at]];
+  };
+  const auto whole = static_cast<std::size_t>(width / 8);
+  for (std::size_t at = 0; at < whole; ++at) {
+    const std::uint64_t pixels = eight(at);
+    std::memcpy(row + 8 * at, &pixels, 8);
+  }
+  if (const auto rest = static_cast<std::size_t>(width % 8); rest != 0) {
+    const std::uint64_t pixels = eight(whole);
+    std::memcpy(row + 8 * whole, &pixels, rest);
+  }
+}
+
 Result DecodeData(std::span<const std::uint8_t> file, const Header& header, std::uint8_t* pixels) {
   const Layout layout = LayoutOf(header);
   const int width = header.Width();
-  const int height = header.Height();
-  const int planes = header.Planes;
-  const int bytesPerLine = header.BytesPerLine;
   const int needed = BytesNeeded(layout, width);
-
-  std::size_t in = HeaderSize;
-  int y = 0, plane = 0, position = 0;
+  const int padding = header.BytesPerLine - needed;
+  RunReader reader{file};
+  PlaneLines planes;
   std::uint8_t* row = pixels;
-  while (y < height) {
-    if (in >= file.size()) return Result::TruncatedData;
-    std::uint8_t value = file[in++];
-    int count = 1;
-    if ((value & RunMarker) == RunMarker) {
-      count = value & LongestRun;
-      if (in >= file.size()) return Result::TruncatedData;
-      value = file[in++];
-    }
-    while (count > 0) {
-      if (y == height) return Result::RunPastEnd;
-      const int take = std::min(count, bytesPerLine - position);
-      if (position < needed) {
-        const int used = std::min(take, needed - position);
-        if (layout == Layout::FourPlanes) {
-          PutPlaneBytes(row, width, plane, position, used, value);
-        } else {
-          if (value > 15) return Result::PixelValueTooLarge;
-          std::memset(row + position, value, static_cast<std::size_t>(used));
-        }
+  for (int y = 0; y < header.Height(); ++y, row += width) {
+    if (layout == Layout::FourPlanes) {
+      // A run's spare bytes spill into the next plane line, which is read after it.
+      for (std::size_t plane = 0; plane < 4; ++plane) {
+        if (const Result r = reader.Take<true>(&planes[plane * PlaneLine], needed); r != Result::Ok) return r;
+        if (const Result r = reader.Take(nullptr, padding); r != Result::Ok) return r;
       }
-      position += take;
-      count -= take;
-      if (position == bytesPerLine) {
-        position = 0;
-        if (++plane == planes) {
-          plane = 0;
-          ++y;
-          row += width;
-        }
-      }
+      MergePlanes(planes, width, row);
+    } else {
+      if (const Result r = reader.Take(row, needed); r != Result::Ok) return r;
+      if (const Result r = reader.Take(nullptr, padding); r != Result::Ok) return r;
+      if (std::any_of(row, row + width, [](std::uint8_t v) { return v > 15; })) return Result::PixelValueTooLarge;
     }
   }
-  return Result::Ok;
+  return reader.Remaining > 0 ? Result::RunPastEnd : Result::Ok;
 }
 
 Rgb8 ReadRgb(std::span<const std::uint8_t> bytes, std::size_t at) { return {bytes[at], bytes[at + 1], bytes[at + 2]}; }
@@ -183,7 +211,8 @@ Result ReadHeader(std::span<const std::uint8_t> file, Header& header) {
   if (header.Encoding != RunLengthEncoding) return Result::NotRunLengthEncoded;
   if (header.XMax < header.XMin || header.YMax < header.YMin) return Result::BadWindow;
   if (header.Width() > MaxWidth || header.Height() > MaxHeight) return Result::TooLarge;
-  // Only one or four planes pass here, so planes times bytes per line cannot overflow below.
+  // Only one or four planes pass, and the decoder walks one plane line at a time: no size is ever
+  // made from planes times bytes per line.
   const Layout layout = LayoutOf(header);
   if (layout == Layout::Other) return Result::UnsupportedLayout;
   if (header.BytesPerLine < BytesNeeded(layout, header.Width())) return Result::BytesPerLineTooSmall;

@@ -78,9 +78,10 @@ struct BadFile {
   Pcx::Result Expected;
 };
 
-Bytes Patched(Bytes file, std::size_t at, std::uint8_t value) {
-  file[at] = value;
-  return file;
+Bytes Patched(const Bytes& file, std::size_t at, std::uint8_t value) {
+  Bytes patched = file;
+  patched.at(at) = value;
+  return patched;
 }
 
 TEST(PcxDecode, RefusesBadFilesWithTheirReason) {
