@@ -168,16 +168,20 @@ void CurveOutline(int centreX, int centreY, int a, int b, const GraphEllipse::Se
 }
 
 // Pixels inside the ellipse and the sector, row by row, in the fill style.
-void FillSector(int centreX, int centreY, int a, int b, const GraphEllipse::Sector& sector, bool whole) {
+void FillSector(int centreX, int centreY, int a, int b, const GraphEllipse::Sector& sector) {
+  const GraphSurface::Surface& target = G.Target;
   const std::uint8_t value = FillValue();
   const auto fillRow = [&](int up, int halfWidth) {
     const int row = centreY - up;
-    if (whole) {
-      GraphSurface::FillSpan(G.Target, row, centreX - halfWidth, centreX + halfWidth, value);
+    if (row < target.Clip.Top || row > target.Clip.Bottom) return;
+    if (sector.Whole()) {
+      GraphSurface::FillSpan(target, row, centreX - halfWidth, centreX + halfWidth, value);
       return;
     }
-    for (int x = -halfWidth; x <= halfWidth; ++x) {
-      if (sector.Contains(x, up)) GraphSurface::PutClipped(G.Target, centreX + x, row, value);
+    const int first = std::max(-halfWidth, target.Clip.Left - centreX);
+    const int last = std::min(halfWidth, target.Clip.Right - centreX);
+    for (int x = first; x <= last; ++x) {
+      if (sector.Contains(x, up)) *target.At(centreX + x, row) = value;
     }
   };
   GraphEllipse::ForEachRowHalfWidth(a, b, [&](int y, int halfWidth) {
@@ -472,7 +476,7 @@ void PieSlice(std::int16_t x, std::int16_t y, std::int16_t startAngle, std::int1
   const int a = ClampedRadius(radius);
   const int b = ClampedRadius(AspectCorrected(radius));
   const GraphEllipse::Sector sector(startAngle, endAngle, a, b);
-  FillSector(centreX, centreY, a, b, sector, false);
+  FillSector(centreX, centreY, a, b, sector);
   CurveOutline(centreX, centreY, a, b, sector);
   for (const Point edge : {sector.Start(), sector.End()}) {
     StyledLine(centreX, centreY, centreX + edge.X, centreY - edge.Y, GraphLine::Write::Copy);
@@ -487,7 +491,7 @@ void FillEllipse(std::int16_t x, std::int16_t y, std::uint16_t xRadius, std::uin
   const int a = ClampedRadius(xRadius);
   const int b = ClampedRadius(yRadius);
   const GraphEllipse::Sector whole(0, 360, a, b);
-  FillSector(centreX, centreY, a, b, whole, true);
+  FillSector(centreX, centreY, a, b, whole);
   // A thin outline in the fill colour lies wholly inside the fill.
   if (FillValue() != G.Color || G.LineThickness == ThickWidth) CurveOutline(centreX, centreY, a, b, whole);
   Drew();
