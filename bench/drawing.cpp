@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,20 +129,26 @@ BENCHMARK(TextSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scene)->Unit(benchmark::kMicrosecond);
 
-// Adds each run's time in page copies; the page copy runs first.
+// Adds each run's time in page copies; the page copy runs first. With repetitions, a mean or median
+// is set against the page copy's mean or median.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     std::vector<Run> withRatios = runs;
     for (Run& run : withRatios) {
-      if (run.run_name.function_name == "PageCopy") PageCopyTime = run.GetAdjustedRealTime();
-      if (PageCopyTime > 0) run.counters["xPageCopy"] = benchmark::Counter(run.GetAdjustedRealTime() / PageCopyTime);
+      const std::string& kind = run.aggregate_name;  // empty for a plain run
+      if (kind == "stddev" || kind == "cv") continue;
+      if (run.run_name.function_name == "PageCopy") PageCopyTimes[kind] = run.GetAdjustedRealTime();
+      const auto pageCopy = PageCopyTimes.find(kind);
+      if (pageCopy != PageCopyTimes.end() && pageCopy->second > 0) {
+        run.counters["xPageCopy"] = benchmark::Counter(run.GetAdjustedRealTime() / pageCopy->second);
+      }
     }
     ConsoleReporter::ReportRuns(withRatios);
   }
 
  private:
-  double PageCopyTime = 0;
+  std::map<std::string, double> PageCopyTimes;
 };
 
 }  // namespace

@@ -272,16 +272,18 @@ std::string GraphErrorMsg(std::int16_t errorCode) {
 
 bool GraphicsActive() { return G.Active; }
 
-std::int16_t GetMaxX() { return Ready() ? static_cast<std::int16_t>(G.Info.Width - 1) : 0; }
+// The queries leave GraphResult alone, so that whoever polls the mode cannot disturb a caller's
+// result; with graphics closed they answer 0.
+std::int16_t GetMaxX() { return G.Active ? static_cast<std::int16_t>(G.Info.Width - 1) : 0; }
 
-std::int16_t GetMaxY() { return Ready() ? static_cast<std::int16_t>(G.Info.Height - 1) : 0; }
+std::int16_t GetMaxY() { return G.Active ? static_cast<std::int16_t>(G.Info.Height - 1) : 0; }
 
-std::uint16_t GetMaxColor() { return Ready() ? 15 : 0; }
+std::uint16_t GetMaxColor() { return G.Active ? 15 : 0; }
 
-std::int16_t GetGraphMode() { return Ready() ? G.Mode : grNoInitGraph; }
+std::int16_t GetGraphMode() { return G.Active ? G.Mode : grNoInitGraph; }
 
 void GetAspectRatio(std::uint16_t& xAsp, std::uint16_t& yAsp) {
-  xAsp = Ready() ? G.Info.XAspect : YAspect;
+  xAsp = G.Active ? G.Info.XAspect : YAspect;
   yAsp = YAspect;
 }
 
@@ -380,7 +382,7 @@ void PutPixel(std::int16_t x, std::int16_t y, std::uint16_t color) {
 }
 
 std::uint16_t GetPixel(std::int16_t x, std::int16_t y) {
-  if (!Ready()) return 0;
+  if (!G.Active) return 0;
   const int ax = AbsoluteX(x);
   const int ay = AbsoluteY(y);
   return Screen().Contains(ax, ay) ? *G.Target.At(ax, ay) : 0;

@@ -110,6 +110,10 @@ TEST(GraphStart, NothingDrawsBeforeGraphicsStartOrAfterItEnds) {
   EXPECT_EQ(view.Pixels, nullptr);
   EXPECT_EQ(view.Width, 0);
   EXPECT_TRUE(Graph::PagePixels(0).empty());
+  // Queries answer without leaving a result behind.
+  EXPECT_EQ(Graph::GetMaxX(), 0);
+  EXPECT_EQ(Graph::GetPixel(0, 0), 0);
+  EXPECT_EQ(Graph::GraphResult(), Graph::grOk);
 }
 
 TEST_F(GraphTest, InitGraphPutsBackEveryDefault) {
