@@ -218,6 +218,7 @@ std::int16_t RegisterBGIdriver(const void* driver) {
 
 const void* VgaDriverToken() { return &VgaDriver; }
 
+// The driver is built in: starting needs neither its registration nor a driver file on disk.
 void InitGraph(std::int16_t& graphDriver, std::int16_t& graphMode, std::string_view /*pathToDriver*/) {
   if (graphDriver == Detect) {
     graphDriver = VGA;
