@@ -58,7 +58,8 @@ class DosFiles : public ::testing::Test {
   std::vector<std::string> Search(std::string_view pattern, std::uint8_t attributes = Dos::AnyFile) {
     std::vector<std::string> names;
     Dos::SearchRec found;
-    for (auto code = Dos::FindFirst(pattern, attributes, found); code == Dos::NoError; code = Dos::FindNext(found)) {
+    for (auto code = Dos::FindFirst(pattern, attributes, found); code == Dos::NoError;
+         code = Dos::FindNext(found)) {
       names.push_back(found.Name);
     }
     return names;
@@ -75,14 +76,22 @@ TEST_F(DosFiles, NamesThatAreNotOneDosNameAreRefusedWithoutTouchingTheHost) {
     std::uint16_t Error;
   };
   const Case cases[] = {
-      {"../secret.txt", Dos::PathNotFound}, {"..\\secret.txt", Dos::PathNotFound},
-      {"E:../secret.txt", Dos::PathNotFound}, {"SUBDIR/X", Dos::PathNotFound},
-      {"..", Dos::PathNotFound},             {"/etc/passwd", Dos::PathNotFound},
-      {"C:E:main.xtx", Dos::PathNotFound},   {"images123.hg", Dos::FileNotFound},
-      {"main.xtxx", Dos::FileNotFound},      {"main.x.x", Dos::FileNotFound},
-      {".xtx", Dos::FileNotFound},           {"", Dos::FileNotFound},
-      {"main xtx", Dos::FileNotFound},       {"*.xtx", Dos::FileNotFound},
-      {"1:main.xtx", Dos::InvalidDrive},     {"Q:main.xtx", Dos::InvalidDrive},
+      {"../secret.txt", Dos::PathNotFound},
+      {"..\\secret.txt", Dos::PathNotFound},
+      {"E:../secret.txt", Dos::PathNotFound},
+      {"SUBDIR/X", Dos::PathNotFound},
+      {"..", Dos::PathNotFound},
+      {"/etc/passwd", Dos::PathNotFound},
+      {"C:E:main.xtx", Dos::PathNotFound},
+      {"images123.hg", Dos::FileNotFound},
+      {"main.xtxx", Dos::FileNotFound},
+      {"main.x.x", Dos::FileNotFound},
+      {".xtx", Dos::FileNotFound},
+      {"", Dos::FileNotFound},
+      {"main xtx", Dos::FileNotFound},
+      {"*.xtx", Dos::FileNotFound},
+      {"1:main.xtx", Dos::InvalidDrive},
+      {"Q:main.xtx", Dos::InvalidDrive},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -136,7 +145,8 @@ TEST_F(DosFiles, WildcardsMatchTheDosWay) {
     SCOPED_TRACE(c.Pattern);
     EXPECT_THAT(Search(c.Pattern), ElementsAreArray(c.Names));
   }
-  EXPECT_THAT(Search("*.*", Dos::Archive), ElementsAre("IMAGES1.HG", "IMAGES2.HG", "LIFT.XTX", "MAIN.XTX", "README"));
+  EXPECT_THAT(Search("*.*", Dos::Archive),
+              ElementsAre("IMAGES1.HG", "IMAGES2.HG", "LIFT.XTX", "MAIN.XTX", "README"));
 
   Dos::SearchRec found;
   ASSERT_EQ(Dos::FindFirst("main.xtx", Dos::AnyFile, found), Dos::NoError);
@@ -161,7 +171,8 @@ TEST_F(DosFiles, AVolumeLabelSearchFindsTheLabelOnly) {
 TEST_F(DosFiles, ADriveOnARamFileSystemIsLabelledAsARamDrive) {
   const fs::path shm = "/dev/shm";
   struct statfs info {};
-  if (statfs(shm.c_str(), &info) != 0 || info.f_type != TMPFS_MAGIC) GTEST_SKIP() << "no tmpfs at /dev/shm";
+  if (statfs(shm.c_str(), &info) != 0 || info.f_type != TMPFS_MAGIC)
+    GTEST_SKIP() << "no tmpfs at /dev/shm";
   const fs::path ramDirectory = shm / ("ridgelift-dos-" + std::to_string(::getpid()));
   fs::create_directories(ramDirectory);
   Dos::MapDrive('F', ramDirectory);
