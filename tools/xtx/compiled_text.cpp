@@ -17,15 +17,19 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
   while (!bytes.empty()) {
     std::size_t end = bytes.find('\n');
     std::string_view line = bytes.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
     lines.push_back(line);
-    if (end == std::string_view::npos) break;
+    if (end == std::string_view::npos)
+      break;
     bytes.remove_prefix(end + 1);
   }
   return lines;
 }
 
-std::string Decipher(std::string_view line) { return TextCipher::EncryptOrDecryptLine(line, true); }
+std::string Decipher(std::string_view line) {
+  return TextCipher::EncryptOrDecryptLine(line, true);
+}
 
 }  // namespace
 
@@ -33,7 +37,8 @@ std::string Encode(const TextSource::SourceType& source) {
   std::string bytes;
   const auto putLine = [&bytes](std::string_view line) { bytes.append(line).append(LineEnd); };
   const auto putEnciphered = [&putLine](const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) putLine(TextCipher::EncryptOrDecryptLine(line, false));
+    for (const std::string& line : lines)
+      putLine(TextCipher::EncryptOrDecryptLine(line, false));
   };
   for (const TextSource::BlockType& block : source.Blocks) {
     putEnciphered(block.LinesBefore);
@@ -73,7 +78,8 @@ TextSource::ParseResultType Decode(std::string_view bytes) {
     const bool startMarker = !line.empty() && line.front() == StartCharacter;
     if (open) {
       if (!line.empty() && line.front() == EndCharacter) {
-        if (line.size() > 1) problem(lineNumber, "the end marker line holds more than the marker");
+        if (line.size() > 1)
+          problem(lineNumber, "the end marker line holds more than the marker");
         closeBlock();
         continue;
       }
@@ -85,7 +91,8 @@ TextSource::ParseResultType Decode(std::string_view bytes) {
       closeBlock();
     }
     if (startMarker) {
-      if (line.size() > 1) problem(lineNumber, "the start marker line holds more than the marker");
+      if (line.size() > 1)
+        problem(lineNumber, "the start marker line holds more than the marker");
       open.emplace();
       open->LinesBefore = std::move(loose);
       loose.clear();
@@ -100,7 +107,8 @@ TextSource::ParseResultType Decode(std::string_view bytes) {
     }
     loose.push_back(std::move(deciphered));
   }
-  if (numberLineNext) problem(lineNumber, "the file ends after a start marker");
+  if (numberLineNext)
+    problem(lineNumber, "the file ends after a start marker");
   if (open) {
     problem(open->NumberLine, "block " + std::to_string(open->Number) + " has no end marker");
     closeBlock();

@@ -24,18 +24,19 @@ std::string Hex(char c) {
   return text;
 }
 
-bool Printable(char c) { return c >= ' ' && c <= '~'; }
+bool Printable(char c) {
+  return c >= ' ' && c <= '~';
+}
 
 // Printable ASCII only; the first fault of a line is enough to find it.
 void CheckCharacters(std::string_view text, int lineNumber, std::string_view what,
                      std::vector<ProblemType>& problems) {
   const auto bad = std::find_if_not(text.begin(), text.end(), Printable);
-  if (bad == text.end()) return;
+  if (bad == text.end())
+    return;
   const auto column = static_cast<std::size_t>(bad - text.begin()) + 1;
-  std::string message = std::string(what) + ": character " + Hex(*bad) + " at column " + std::to_string(column) +
-                        " is not printable ASCII";
-  if (*bad == '\r') message += " (save the source with LF line ends)";
-  problems.push_back({lineNumber, message});
+  problems.push_back({lineNumber, std::string(what) + ": character " + Hex(*bad) + " at column " +
+                                      std::to_string(column) + " is not printable ASCII"});
 }
 
 void CheckColorMarkers(std::string_view line, int lineNumber, std::string_view what,
@@ -47,9 +48,9 @@ void CheckColorMarkers(std::string_view line, int lineNumber, std::string_view w
       return;
     }
     if (ColorLetters.find(line[at + 1]) == std::string_view::npos) {
-      problems.push_back({lineNumber, std::string(what) + ": ^" + line[at + 1] + " at column " +
-                                          std::to_string(at + 1) + " is not a colour marker (the letters are " +
-                                          std::string(ColorLetters) + ")"});
+      problems.push_back(
+          {lineNumber, std::string(what) + ": ^" + line[at + 1] + " at column " + std::to_string(at + 1) +
+                           " is not a colour marker (the letters are " + std::string(ColorLetters) + ")"});
     }
   }
 }
@@ -66,30 +67,36 @@ void CheckLine(const BlockType& block, std::size_t index, std::vector<ProblemTyp
   CheckCharacters(line, lineNumber, where, problems);
   CheckColorMarkers(line, lineNumber, where, problems);
   if (line.size() > MaxLineLength) {
-    problems.push_back({lineNumber, where + " is " + LengthText(line) + ", at most " +
-                                        std::to_string(MaxLineLength)});
+    problems.push_back(
+        {lineNumber, where + " is " + LengthText(line) + ", at most " + std::to_string(MaxLineLength)});
   }
 }
 
-void CheckFieldLimits(std::string_view textFileName, const BlockType& block, std::vector<ProblemType>& problems) {
+void CheckFieldLimits(std::string_view textFileName, const BlockType& block,
+                      std::vector<ProblemType>& problems) {
   for (const FieldLimits::FieldLimitType& limit : FieldLimits::FieldLimitTable) {
-    if (limit.File != textFileName || limit.Block != block.Number) continue;
+    if (limit.File != textFileName || limit.Block != block.Number)
+      continue;
     const int last = std::min(limit.LastLine, static_cast<int>(block.Lines.size()));
     for (int line = limit.FirstLine; line <= last; ++line) {
       const auto index = static_cast<std::size_t>(line - 1);
       const std::string& text = block.Lines[index];
-      if (text.size() <= limit.MaxLength) continue;
+      if (text.size() <= limit.MaxLength)
+        continue;
       problems.push_back({block.NumberLine + line, BlockAndLine(block, index) + " is " + LengthText(text) +
                                                        ", but its field (" + std::string(limit.Field) +
                                                        ") holds " + std::to_string(limit.MaxLength)});
     }
   }
   for (const FieldLimits::BlockLinesLimitType& limit : FieldLimits::BlockLinesLimitTable) {
-    if (limit.File != textFileName || limit.Block != block.Number) continue;
-    if (static_cast<int>(block.Lines.size()) <= limit.MaxLines) continue;
+    if (limit.File != textFileName || limit.Block != block.Number)
+      continue;
+    if (static_cast<int>(block.Lines.size()) <= limit.MaxLines)
+      continue;
     problems.push_back({block.NumberLine, "block " + std::to_string(block.Number) + " has " +
                                               std::to_string(block.Lines.size()) + " lines, but " +
-                                              std::string(limit.Use) + " takes " + std::to_string(limit.MaxLines)});
+                                              std::string(limit.Use) + " takes " +
+                                              std::to_string(limit.MaxLines)});
   }
 }
 
@@ -107,8 +114,8 @@ std::vector<ProblemType> Check(std::string_view textFileName, const TextSource::
   for (const BlockType& block : source.Blocks) {
     const std::string name = "block " + std::to_string(block.Number);
     if (auto used = firstUse.find(block.Number); used != firstUse.end()) {
-      problems.push_back({block.NumberLine, name + " is used twice (first at line " +
-                                                std::to_string(used->second) + ")"});
+      problems.push_back(
+          {block.NumberLine, name + " is used twice (first at line " + std::to_string(used->second) + ")"});
     } else if (previous != nullptr && block.Number < previous->Number) {
       problems.push_back({block.NumberLine, name + " comes after block " + std::to_string(previous->Number) +
                                                 ": block numbers must rise through the file"});
@@ -120,7 +127,8 @@ std::vector<ProblemType> Check(std::string_view textFileName, const TextSource::
       problems.push_back({block.NumberLine, name + " has " + std::to_string(block.Lines.size()) +
                                                 " lines, at most " + std::to_string(MaxLinesInBlock)});
     }
-    for (std::size_t index = 0; index < block.Lines.size(); ++index) CheckLine(block, index, problems);
+    for (std::size_t index = 0; index < block.Lines.size(); ++index)
+      CheckLine(block, index, problems);
     CheckFieldLimits(textFileName, block, problems);
   }
   std::stable_sort(problems.begin(), problems.end(),

@@ -21,6 +21,7 @@ std::size_t VisibleLength(std::string_view line);
 
 // Checks a parsed source; textFileName is the name of the compiled file ("main.xtx"), which says
 // whose field limits apply.
-std::vector<TextSource::ProblemType> Check(std::string_view textFileName, const TextSource::SourceType& source);
+std::vector<TextSource::ProblemType> Check(std::string_view textFileName,
+                                           const TextSource::SourceType& source);
 
 }  // namespace TextLint

@@ -20,7 +20,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-
 struct NumberLineType {
   std::uint16_t Number = 0;
   std::string NameRemainder;
@@ -33,14 +32,14 @@ std::optional<NumberLineType> ParseNumberLine(std::string_view line, std::string
     fault = "a number line is \"[NUMBER]\" or \"[NUMBER] Name\"";
     return std::nullopt;
   }
+  const std::string_view digits = line.substr(1, close - 1);
   NumberLineType parsed;
-  if (!ParseNumberAndName(line.substr(1, close - 1), parsed.Number, parsed.NameRemainder, fault)) {
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    fault = "the block number must be a number from 0 to 65535";
     return std::nullopt;
   }
-  if (!parsed.NameRemainder.empty()) {
-    fault = "write only the number between the brackets";
+  if (!ParseNumberAndName(digits, parsed.Number, parsed.NameRemainder, fault))
     return std::nullopt;
-  }
   const std::string_view rest = line.substr(close + 1);
   if (!rest.empty() && rest.front() != ' ') {
     fault = "put a blank between \"]\" and the block's name";
@@ -53,7 +52,8 @@ std::optional<NumberLineType> ParseNumberLine(std::string_view line, std::string
 }  // namespace
 
 bool IsLooseLine(std::string_view line) {
-  if (!line.empty() && line.front() == CommentStart) return true;
+  if (!line.empty() && line.front() == CommentStart)
+    return true;
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
@@ -61,7 +61,8 @@ bool ParseNumberAndName(std::string_view text, std::uint16_t& number, std::strin
                         std::string& fault) {
   const std::size_t digitsEnd = text.find_first_not_of("0123456789");
   const std::string_view digits = text.substr(0, digitsEnd);
-  const std::string_view rest = digitsEnd == std::string_view::npos ? std::string_view{} : text.substr(digitsEnd);
+  const std::string_view rest =
+      digitsEnd == std::string_view::npos ? std::string_view{} : text.substr(digitsEnd);
   if (digits.empty() || digits.size() > 5) {
     fault = "the block number must be a number from 0 to 65535";
     return false;
@@ -71,7 +72,8 @@ bool ParseNumberAndName(std::string_view text, std::uint16_t& number, std::strin
     return false;
   }
   unsigned long value = 0;
-  for (char c : digits) value = value * 10 + static_cast<unsigned long>(c - '0');
+  for (char c : digits)
+    value = value * 10 + static_cast<unsigned long>(c - '0');
   if (value > 65535) {
     fault = "the block number must be a number from 0 to 65535";
     return false;
@@ -94,8 +96,16 @@ ParseResultType Parse(std::string_view text) {
     open.reset();
   };
   int lineNumber = 0;
+  bool carriageReturnReported = false;
   for (std::string_view line : SplitLines(text)) {
     ++lineNumber;
+    if (!line.empty() && line.back() == '\r') {
+      if (!carriageReturnReported) {
+        result.Problems.push_back({lineNumber, "the line ends in CR LF: save the source with LF line ends"});
+        carriageReturnReported = true;
+      }
+      line.remove_suffix(1);
+    }
     if (open) {
       if (line == EndLine) {
         closeBlock();
@@ -116,7 +126,8 @@ ParseResultType Parse(std::string_view text) {
     } else if (line == EndLine) {
       result.Problems.push_back({lineNumber, std::string(EndLine) + " outside a block"});
     } else if (line.front() != '[') {
-      result.Problems.push_back({lineNumber, "outside a block only number lines, comments and blank lines may stand"});
+      result.Problems.push_back(
+          {lineNumber, "outside a block only number lines, comments and blank lines may stand"});
     } else if (auto numberLine = ParseNumberLine(line, fault); !numberLine) {
       result.Problems.push_back({lineNumber, fault});
     } else {
@@ -140,11 +151,16 @@ ParseResultType Parse(std::string_view text) {
 std::string Print(const SourceType& source) {
   std::string text;
   const auto putLines = [&text](const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) text.append(line).push_back('\n');
+    for (const std::string& line : lines)
+      text.append(line).push_back('\n');
   };
   for (const BlockType& block : source.Blocks) {
     putLines(block.LinesBefore);
-    text.append("[").append(std::to_string(block.Number)).append("]").append(block.NameRemainder).push_back('\n');
+    text.append("[")
+        .append(std::to_string(block.Number))
+        .append("]")
+        .append(block.NameRemainder)
+        .push_back('\n');
     putLines(block.Lines);
     text.append(EndLine).push_back('\n');
   }
