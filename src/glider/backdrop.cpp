@@ -223,7 +223,10 @@ void DrawHorizonFeaturesInView(const GrWindow::ViewportDetailsType& viewport) {
   EdgesAzimuth[Right] += turn;
   heading += turn;
 
-  bool superCopyOfFeatureIsInView = false;
+  // The first feature takes its copy from none before it. It overlaps neither of its ranges only
+  // while it passes the left edge of the screen, on a heading just short of a full turn, where the
+  // copy a full turn on is the one in view.
+  bool superCopyOfFeatureIsInView = true;
   for (int k = 1; k <= FeatureCount; ++k) {
     const HorizonFeatureInfoType& info = Features[k].Info;
     ChooseCopyOfFeatureInView(info, superCopyOfFeatureIsInView);

@@ -126,6 +126,12 @@ TEST_F(Scenery, FeatureDueAheadStartsAtTheScreenMiddle) {
   EXPECT_EQ(PixelAt(FeatureX(1) + 63, 258), 59 & 15);  // sky-coloured, in the middle ground
 }
 
+TEST_F(Scenery, AFeaturePassingTheLeftEdgeStaysInView) {
+  Picture(0.0, 320 * Maths::Pi / 180);  // feature 1 starts 10 degrees beyond the left edge
+  EXPECT_NEAR(FeatureX(1), -106.5, 0.5);
+  EXPECT_EQ(PixelAt(50, 257), 59 & 15);
+}
+
 TEST_F(Scenery, TurningRightSlidesTheFeaturesLeft) {
   Picture(0.0, 1.2);
   const int before = FeatureX(2);

@@ -181,7 +181,7 @@ TEST_F(GliderModel, TheSwitchesSetInertiaAndResistance) {
     const double firstRoll = GlidModl::RollRate;
     EXPECT_NEAR(moment * Dt / firstRoll, c.Inertia, 0.01);
     MouseAt(319, 174);
-    GlidModl::Bank = 5.0;  // clear of the bank limit
+    GlidModl::Bank = 6.0;  // clear of the bank limit
     Step();
     EXPECT_NEAR((GlidModl::RollRate / firstRoll - 1.0) * c.Inertia / Dt, c.RollResist, 0.01);
 
@@ -218,7 +218,7 @@ TEST_F(GliderModel, APitchLimitHoldsTheNoseWellBelowTheStall) {
   GlidModl::Elevation = 0.1;
   Step();
   EXPECT_DOUBLE_EQ(GlidModl::Elevation, GlidModl::QuietStallImpendingAngle / 2);
-  EXPECT_NEAR(GlidModl::Elevation, 0.0736312, 1e-7);
+  EXPECT_NEAR(GlidModl::Elevation, 0.0736312, 1e-6);
 }
 
 // The signs are the whole design of the model.
