@@ -5,7 +5,6 @@
 #include "glider/backdrop.h"
 #include "glider/bhnd_glid.h"
 #include "glider/glid_modl.h"
-#include "machine/bounded_string.h"
 #include "machine/clock.h"
 #include "machine/graph.h"
 #include "machine/speaker.h"
@@ -15,6 +14,7 @@
 #include "platform/maths.h"
 #include "platform/sounder.h"
 #include "platform/user.h"
+#include "present/global_texts.h"
 
 namespace Simulate {
 
@@ -30,8 +30,6 @@ constexpr std::uint16_t BuzzBurstsDuration = 10;
 // The model steps once a tick; should the tick not come (a stalled host), the pass goes ahead
 // rather than waiting for ever.
 constexpr std::uint64_t LongestWaitForTickMs = 250;
-
-BoundedString<80> YouHaveControl;
 
 // Stops the sound, as the end of every flight must, however the flight is left.
 class SoundStopper {
@@ -86,7 +84,7 @@ void ClearAndShowStatus(const GrWindow::ViewportDetailsType& outerViewport) {
   Graph::SetFillStyle(Graph::SolidFill, 0);
   Graph::Bar(0, 0, static_cast<std::int16_t>(outerViewport.PixelsWide),
              static_cast<std::int16_t>(outerViewport.PixelsDeep));
-  InitGraf::StatusLine(YouHaveControl, StatusColor);
+  InitGraf::StatusLine(GlobalTexts.YouHaveControl, StatusColor);
 }
 
 void Fly(const GrWindow::ViewportDetailsType& pilotEyeViewport, bool sailBuzz, std::uint8_t& visualPage) {
@@ -170,10 +168,6 @@ std::uint16_t SailBuzzFrequency(double elevation) {
   if (elevation >= quiet)
     return 0;
   return static_cast<std::uint16_t>(BuzzBaseHertz - Maths::Nearest((elevation - quiet) * BuzzHertzPerRadian));
-}
-
-void SetYouHaveControlText(std::string_view text) {
-  YouHaveControl = text;
 }
 
 }  // namespace Simulate

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/gr_window.h"
 
@@ -25,8 +24,5 @@ void StandardBehindView(GrWindow::ViewportDetailsType& viewport, bool sailBuzz, 
 // The buzz of the sail for a pitch attitude: higher the further the nose is down, silent (0) as the
 // glider slows towards the stall.
 std::uint16_t SailBuzzFrequency(double elevation);
-
-// The words on the status line during a flight ("You have control" in the main text file).
-void SetYouHaveControlText(std::string_view text);
 
 }  // namespace Simulate
