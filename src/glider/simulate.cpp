@@ -88,6 +88,8 @@ void ClearAndShowStatus(const GrWindow::ViewportDetailsType& outerViewport) {
 }
 
 void Fly(const GrWindow::ViewportDetailsType& pilotEyeViewport, bool sailBuzz, std::uint8_t& visualPage) {
+  // Undone in reverse: the sound stopped, the handler put back, then the speaker silenced once more
+  // in case a tick under way when the sound stopped switched it on again.
   Speaker::Silencer silencer;
   Timer::HandlerRestorer restorer;
   SoundStopper soundStopper;
