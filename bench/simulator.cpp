@@ -1,6 +1,6 @@
 // One pass of the behind-view simulator (the whole pilot's-eye picture drawn into the hidden page)
-// beside a memcpy of one 640x350 page, the floor, measured in the same run. The pass reports its
-// time as a counter: memcpys per pass.
+// beside a memcpy of one 640x350 page, the floor, measured in the same run. The pass also reports
+// its time as a multiple of the memcpy: the counter "memcpys".
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -24,26 +24,36 @@ namespace {
 
 constexpr std::size_t PageBytes = 640 * 350;
 
-double MemcpyNanoseconds = 0.0;
-
-// Times the loop itself, so that the pass can be given as a multiple of the memcpy.
-template <typename Body>
-double MeanNanoseconds(benchmark::State& state, Body body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state)
-    body();
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-  return state.iterations() > 0 ? elapsed.count() / static_cast<double>(state.iterations()) : 0.0;
+void CopyPage(const std::vector<std::uint8_t>& from, std::vector<std::uint8_t>& to) {
+  std::memcpy(to.data(), from.data(), PageBytes);
+  benchmark::DoNotOptimize(to.data());
+  benchmark::ClobberMemory();
 }
 
 void MemcpyOfOnePage(benchmark::State& state) {
   std::vector<std::uint8_t> from(PageBytes, 3);
   std::vector<std::uint8_t> to(PageBytes);
-  MemcpyNanoseconds = MeanNanoseconds(state, [&] {
-    std::memcpy(to.data(), from.data(), PageBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  });
+  for (auto _ : state)
+    CopyPage(from, to);
+}
+
+// The floor measured next to the pass, so that both see the same load on the machine: the fastest
+// of a few short runs of copies.
+double MemcpyNanoseconds() {
+  std::vector<std::uint8_t> from(PageBytes, 3);
+  std::vector<std::uint8_t> to(PageBytes);
+  constexpr int Copies = 1000;
+  double fastest = 0.0;
+  for (int run = 0; run < 10; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int copy = 0; copy < Copies; ++copy)
+      CopyPage(from, to);
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    const double each = elapsed.count() / Copies;
+    if (run == 0 || each < fastest)
+      fastest = each;
+  }
+  return fastest;
 }
 
 struct PoseType {
@@ -79,7 +89,9 @@ void SimulatorPass(benchmark::State& state) {
 
   const std::array<PoseType, 16> poses = Poses();
   std::size_t next = 0;
-  const double passNanoseconds = MeanNanoseconds(state, [&] {
+  const double floor = MemcpyNanoseconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
     const PoseType& pose = poses[next];
     next = (next + 1) % poses.size();
     GlidModl::Bank = pose.Bank < 0 ? pose.Bank + Maths::TwoPi : pose.Bank;
@@ -90,14 +102,14 @@ void SimulatorPass(benchmark::State& state) {
     User::MouseX = pose.MouseX;
     BhndGlid::ScreenUpdate(GlidModl::SinBank, GlidModl::CosBank, pilotEye);
     benchmark::ClobberMemory();
-  });
-  if (MemcpyNanoseconds > 0.0)
-    state.counters["memcpys"] = passNanoseconds / MemcpyNanoseconds;
+  }
+  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+  const double pass = elapsed.count() / static_cast<double>(state.iterations());
+  state.counters["memcpys"] = pass / floor;
 }
 
 }  // namespace
 
-// The memcpy first: the pass is measured against it.
 BENCHMARK(MemcpyOfOnePage);
 BENCHMARK(SimulatorPass);
 
