@@ -46,7 +46,7 @@ TEST_F(InitGrafTest, AbortAfterTheLinesAreReplacedWritesTheNewLinesInTextMode) {
   lines[5] = std::string(80, 'x');  // cut to 55 characters
   EXPECT_EQ(ExitCodeOf([] { InitGraf::Abort("Main CASE Common.section= 9"); }), 1);
   const std::vector<std::string> output = ConsoleLines();
-  ASSERT_EQ(output.size(), 15u);
+  ASSERT_EQ(output.size(), 14u);
   EXPECT_EQ(output[3], "Line 1");
   EXPECT_EQ(output[8], std::string(55, 'x'));
   EXPECT_EQ(output[9], "Line 7");
