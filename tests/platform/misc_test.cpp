@@ -45,8 +45,10 @@ class MiscTest : public PlatformTest {
     std::ofstream(Root / name, std::ios::binary) << contents;
   }
   std::string ReadHostFile(const fs::path& name) {
-    std::ifstream in(Root / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string contents(fs::file_size(Root / name), '\0');
+    std::ifstream(Root / name, std::ios::binary)
+        .read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    return contents;
   }
   std::vector<std::string> HostFiles(const fs::path& directory) {
     std::vector<std::string> names;
