@@ -25,14 +25,22 @@ class NullBuffer : public std::streambuf {
   int overflow(int c) override { return c; }
 };
 
+// A scratch data directory of this process, removed when the fuzzer exits.
+struct ScratchDirectory {
+  ScratchDirectory()
+      : Path(std::filesystem::temp_directory_path() / ("fuzz_disk_text_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(Path);
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Path, ignored);
+  }
+  std::filesystem::path Path;
+};
+
 const std::filesystem::path& DataDirectory() {
-  static const std::filesystem::path directory = [] {
-    const std::filesystem::path made =
-        std::filesystem::temp_directory_path() / ("fuzz_disk_text_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(made);
-    return made;
-  }();
-  return directory;
+  static const ScratchDirectory directory;
+  return directory.Path;
 }
 
 void SetUpOnce() {
