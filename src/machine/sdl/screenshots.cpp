@@ -30,6 +30,9 @@ std::optional<std::filesystem::path> UserPicturesDirectory(const Environment& en
     if (value.starts_with("$HOME")) {
       value = Home(environment).string() + value.substr(5);
     }
+    while (value.size() > 1 && value.ends_with('/')) {
+      value.pop_back();
+    }
     // A pictures directory equal to the home directory means the user has none.
     if (value.starts_with('/') && std::filesystem::path(value) != Home(environment)) {
       return std::filesystem::path(value);
