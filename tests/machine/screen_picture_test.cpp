@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int Width = 20, Height = 20, Pitch = 24;
+constexpr int Width = 21, Height = 20, Pitch = 24;  // an odd width: pixels go two at a time
 
 struct Fixture {
   std::vector<std::uint8_t> Page = std::vector<std::uint8_t>(Width * Height, 9);
@@ -32,8 +32,8 @@ TEST(ScreenPictureTest, PaintsThroughThePaletteIntoRowsOfThePitch) {
   ScreenPicture::Paint(f.View, nullptr, f.Out.data(), Pitch);
   EXPECT_EQ(f.At(0, 0), Blue);
   EXPECT_EQ(f.At(7, 5), Red);
-  EXPECT_EQ(f.At(19, 19), Blue);
-  EXPECT_EQ(f.At(20, 0), 0xDEADBEEF) << "the pitch's spare pixels are not touched";
+  EXPECT_EQ(f.At(20, 19), Blue);
+  EXPECT_EQ(f.At(21, 0), 0xDEADBEEF) << "the pitch's spare pixels are not touched";
 }
 
 TEST(ScreenPictureTest, TheCursorAndsThenXorsPixelValuesAroundItsHotSpot) {
@@ -70,8 +70,8 @@ TEST(ScreenPictureTest, TheCursorIsClippedAtTheEdges) {
   cursor.Y = Height - 1;
   cursor.Masks.fill(0);  // all black
   ScreenPicture::Paint(f.View, &cursor, f.Out.data(), Pitch);
-  EXPECT_EQ(f.At(19, 19), Black);
-  EXPECT_EQ(f.At(20, 19), 0xDEADBEEF);
+  EXPECT_EQ(f.At(20, 19), Black);
+  EXPECT_EQ(f.At(21, 19), 0xDEADBEEF);
   cursor.X = -10;
   cursor.Y = -10;
   ScreenPicture::Paint(f.View, &cursor, f.Out.data(), Pitch);
