@@ -376,8 +376,10 @@ struct WindowHost::State {
     UpdateHold();
   }
 
-  bool ScreenChanged() const {
-    return MustRedraw || Graph::DisplayGeneration() != ShownDisplay || MouseDriver::CursorGeneration() != ShownCursor;
+  // Something visible changed that the window does not show yet.
+  bool PresentPending() const {
+    return Shown && (MustRedraw || Graph::DisplayGeneration() != ShownDisplay ||
+                     MouseDriver::CursorGeneration() != ShownCursor);
   }
 
   SteadyClock::time_point NextPresentAllowed() const { return LastPresent + RefreshInterval; }
@@ -414,7 +416,7 @@ struct WindowHost::State {
 
   // Shows the screen if it changed and a display refresh has passed since the last time.
   bool Present() {
-    if (!Shown || !ScreenChanged() || SteadyClock::now() < NextPresentAllowed()) {
+    if (!PresentPending() || SteadyClock::now() < NextPresentAllowed()) {
       return false;
     }
     ShownDisplay = Graph::DisplayGeneration();
@@ -452,7 +454,7 @@ struct WindowHost::State {
 
   // Sleeps until an event comes or the time is up, and handles the event.
   void WaitForEvent(SteadyClock::duration longest) {
-    if (ScreenChanged()) {
+    if (PresentPending()) {
       longest = std::min(longest, NextPresentAllowed() - SteadyClock::now());
     }
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
