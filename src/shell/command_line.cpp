@@ -22,7 +22,8 @@ bool IsDirectory(const std::filesystem::path& path) {
 int WholeNumber(std::string_view option, const std::string& value, int low, int high) {
   int number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (value.empty() || error != std::errc{} || end != value.data() + value.size() || number < low || number > high) {
+  if (value.empty() || error != std::errc{} || end != value.data() + value.size() || number < low ||
+      number > high) {
     throw Refusal{std::string(option) + " needs a whole number from " + std::to_string(low) + " to " +
                   std::to_string(high) + ", not \"" + value + "\""};
   }
@@ -53,7 +54,8 @@ Program::DriveMapping Drive(const std::string& value, const std::vector<Program:
 
 std::filesystem::path FoundDataDirectory(const DataPlaces& places) {
   const auto inside = [](const std::filesystem::path& path, const std::filesystem::path& tree) {
-    const std::filesystem::path relative = path.lexically_normal().lexically_relative(tree.lexically_normal());
+    const std::filesystem::path relative =
+        path.lexically_normal().lexically_relative(tree.lexically_normal());
     return !relative.empty() && *relative.begin() != "..";
   };
   const std::filesystem::path buildTree = places.BuildDataDirectory.parent_path();
@@ -79,11 +81,11 @@ struct OptionInfo {
 };
 
 constexpr OptionInfo Options[] = {
-    {"--headless", Kind::Flag},   {"--script", Kind::Value},    {"--shots", Kind::Value},
-    {"--trace", Kind::Flag},      {"--wav", Kind::Value},       {"--no-mouse", Kind::Flag},
-    {"--no-ega-vga", Kind::Flag}, {"--data", Kind::Value},      {"--drive", Kind::Value},
-    {"--fullscreen", Kind::Flag}, {"--scale", Kind::Value},     {"--mute", Kind::Flag},
-    {"--volume", Kind::Value},    {"--help", Kind::Flag},       {"--version", Kind::Flag},
+    {"--headless", Kind::Flag},   {"--script", Kind::Value}, {"--shots", Kind::Value},
+    {"--trace", Kind::Flag},      {"--wav", Kind::Value},    {"--no-mouse", Kind::Flag},
+    {"--no-ega-vga", Kind::Flag}, {"--data", Kind::Value},   {"--drive", Kind::Value},
+    {"--fullscreen", Kind::Flag}, {"--scale", Kind::Value},  {"--mute", Kind::Flag},
+    {"--volume", Kind::Value},    {"--help", Kind::Flag},    {"--version", Kind::Flag},
 };
 
 void Choose(Choices& chosen, Request& request, std::string_view name, const std::string& value) {

@@ -1,6 +1,7 @@
 #include "machine/sdl/screenshots.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -12,7 +13,11 @@ namespace fs = std::filesystem;
 class ScreenshotsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Home = fs::temp_directory_path() / "ridgelift-screenshots";
+    // One directory per test: CTest runs the tests of this fixture side by side.
+    Home = fs::temp_directory_path() /
+           ("ridgelift-screenshots-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(getpid()));
     fs::remove_all(Home);
     fs::create_directories(Home / ".config");
     Variables = {{"HOME", Home.string()}};
@@ -25,7 +30,9 @@ class ScreenshotsTest : public ::testing::Test {
       return found != Variables.end() ? std::optional(found->second) : std::nullopt;
     });
   }
-  void UserDirs(const std::string& line) { std::ofstream(Home / ".config" / "user-dirs.dirs") << "# xdg\n" << line << "\n"; }
+  void UserDirs(const std::string& line) {
+    std::ofstream(Home / ".config" / "user-dirs.dirs") << "# xdg\n" << line << "\n";
+  }
 
   fs::path Home;
   std::map<std::string, std::string> Variables;

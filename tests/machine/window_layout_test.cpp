@@ -13,7 +13,7 @@ TEST(WindowLayoutTest, ThePictureIsTheLargestCentredFourByThree) {
     Size Window;
     Rect Picture;
   } cases[] = {
-      {{640, 480}, {0, 0, 640, 480}},       // exact
+      {{640, 480}, {0, 0, 640, 480}},        // exact
       {{1920, 1080}, {240, 0, 1440, 1080}},  // bars left and right
       {{800, 1000}, {0, 200, 800, 600}},     // bars above and below
       {{641, 480}, {0, 0, 640, 480}},        // odd pixel to spare
@@ -30,11 +30,11 @@ TEST(WindowLayoutTest, TheSharpStepEnlargesByWholeNumbersToAtLeastThePicture) {
     Rect Picture;
     Size Sharp;
   } cases[] = {
-      {{640, 350}, {0, 0, 640, 480}, {640, 700}},      // rows doubled, then eased down to 480
+      {{640, 350}, {0, 0, 640, 480}, {640, 700}},  // rows doubled, then eased down to 480
       {{640, 350}, {240, 0, 1440, 1080}, {1920, 1400}},
-      {{640, 480}, {0, 0, 640, 480}, {640, 480}},      // square pixels: nothing to do
+      {{640, 480}, {0, 0, 640, 480}, {640, 480}},  // square pixels: nothing to do
       {{640, 200}, {0, 0, 640, 480}, {640, 600}},
-      {{640, 350}, {0, 0, 320, 240}, {640, 350}},      // never below the screen itself
+      {{640, 350}, {0, 0, 320, 240}, {640, 350}},  // never below the screen itself
       {{640, 350}, {0, 0, 40000, 30000}, {640 * WindowLayout::Limit, 350 * WindowLayout::Limit}},
   };
   for (const auto& c : cases) {
@@ -47,7 +47,8 @@ TEST(WindowLayoutTest, PointsAndPixelsMapBothWays) {
   const Size screen{640, 350};
   EXPECT_EQ(WindowLayout::ScreenPixelAt({240, 0}, picture, screen), (Point{0, 0}));
   EXPECT_EQ(WindowLayout::ScreenPixelAt({1679, 1079}, picture, screen), (Point{639, 349}));
-  EXPECT_EQ(WindowLayout::ScreenPixelAt({239, 0}, picture, screen), (Point{-1, 0})) << "the bar is off the screen";
+  EXPECT_EQ(WindowLayout::ScreenPixelAt({239, 0}, picture, screen), (Point{-1, 0}))
+      << "the bar is off the screen";
   EXPECT_EQ(WindowLayout::ScreenPixelAt({1700, 0}, picture, screen).X, 648);
   for (const Point pixel : {Point{0, 0}, Point{639, 349}, Point{320, 175}, Point{13, 301}}) {
     const Point window = WindowLayout::WindowPointOf(pixel, picture, screen);

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,11 @@ namespace fs = std::filesystem;
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Root = fs::temp_directory_path() / "ridgelift-command-line";
+    // One directory per test: CTest runs the tests of this fixture side by side.
+    Root = fs::temp_directory_path() /
+           ("ridgelift-command-line-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(getpid()));
     fs::remove_all(Root);
     fs::create_directories(Root / "installed");
     fs::create_directories(Root / "build" / "data");
@@ -56,7 +61,8 @@ TEST_F(CommandLineTest, TheDataIsLookedForBesideTheProgramThenInItsBuildTree) {
   EXPECT_EQ(Read({}).Chosen.Program.DataDirectory, Root / "build" / "bin" / "data");
   fs::remove_all(Root / "installed");
   Places.ExecutableDirectory = Root / "bin";
-  EXPECT_EQ(Read({}).Chosen.Program.DataDirectory, Root / "build" / "data") << "the build's data as a last resort";
+  EXPECT_EQ(Read({}).Chosen.Program.DataDirectory, Root / "build" / "data")
+      << "the build's data as a last resort";
   fs::remove_all(Root / "build");
   const CommandLine::Reading none = Read({});
   EXPECT_EQ(none.What, CommandLine::Request::Refuse);
@@ -64,10 +70,30 @@ TEST_F(CommandLineTest, TheDataIsLookedForBesideTheProgramThenInItsBuildTree) {
 }
 
 TEST_F(CommandLineTest, ReadsEveryOption) {
-  const CommandLine::Reading reading =
-      Read({"--headless", "--script", "ROOT/play.script", "--shots=ROOT/shots", "--trace", "--wav", "ROOT/run.wav",
-            "--no-mouse", "--no-ega-vga", "--data", "ROOT/build/data", "--drive", "e=ROOT/ram", "--fullscreen",
-            "--scale", "2", "--mute", "--volume", "0", "RAMDISK", "E:", "-x", "--", "--late"});
+  const CommandLine::Reading reading = Read({"--headless",
+                                             "--script",
+                                             "ROOT/play.script",
+                                             "--shots=ROOT/shots",
+                                             "--trace",
+                                             "--wav",
+                                             "ROOT/run.wav",
+                                             "--no-mouse",
+                                             "--no-ega-vga",
+                                             "--data",
+                                             "ROOT/build/data",
+                                             "--drive",
+                                             "e=ROOT/ram",
+                                             "--fullscreen",
+                                             "--scale",
+                                             "2",
+                                             "--mute",
+                                             "--volume",
+                                             "0",
+                                             "RAMDISK",
+                                             "E:",
+                                             "-x",
+                                             "--",
+                                             "--late"});
   ASSERT_EQ(reading.What, CommandLine::Request::Run) << reading.Problem;
   const CommandLine::Choices& chosen = reading.Chosen;
   EXPECT_TRUE(chosen.Headless);

@@ -19,7 +19,8 @@ std::filesystem::path FromVariable(const Environment& environment, const std::st
 
 // The line XDG_PICTURES_DIR="$HOME/Pictures" of user-dirs.dirs.
 std::optional<std::filesystem::path> UserPicturesDirectory(const Environment& environment) {
-  const std::filesystem::path config = FromVariable(environment, "XDG_CONFIG_HOME", Home(environment) / ".config");
+  const std::filesystem::path config =
+      FromVariable(environment, "XDG_CONFIG_HOME", Home(environment) / ".config");
   std::ifstream file(config / "user-dirs.dirs");
   const std::string key = "XDG_PICTURES_DIR=\"";
   for (std::string line; std::getline(file, line);) {
@@ -50,10 +51,12 @@ std::optional<std::string> ProcessEnvironment(const std::string& name) {
 
 std::filesystem::path Directory(const Environment& environment) {
   std::error_code error;
-  if (const auto pictures = UserPicturesDirectory(environment); pictures && std::filesystem::is_directory(*pictures, error)) {
+  if (const auto pictures = UserPicturesDirectory(environment);
+      pictures && std::filesystem::is_directory(*pictures, error)) {
     return *pictures;
   }
-  const std::filesystem::path data = FromVariable(environment, "XDG_DATA_HOME", Home(environment) / ".local/share");
+  const std::filesystem::path data =
+      FromVariable(environment, "XDG_DATA_HOME", Home(environment) / ".local/share");
   return data / "ridgelift" / "screenshots";
 }
 

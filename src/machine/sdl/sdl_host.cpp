@@ -72,8 +72,8 @@ void TickTimer(std::stop_token stop) {
 }
 
 void PlayTone(void* generator, Uint8* stream, int length) {
-  static_cast<SquareTone::Generator*>(generator)
-      ->Fill({reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float)});
+  static_cast<SquareTone::Generator*>(generator)->Fill(
+      {reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float)});
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ struct WindowHost::State {
   bool LetGo = false;
   bool Held = false;
   std::uint16_t Buttons = 0;
-  std::uint16_t SwallowedButtons = 0;  // presses that took the pointer back; their releases go too
+  std::uint16_t SwallowedButtons = 0;           // presses that took the pointer back; their releases go too
   std::optional<WindowLayout::Point> WarpedTo;  // the motion our own warp causes is no news
   WindowLayout::Point DriverPosition;
 
@@ -122,8 +122,9 @@ struct WindowHost::State {
     SDL_Rect desktop{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const WindowLayout::Size size = WindowLayout::InitialWindow(Settings.Scale, {desktop.w, desktop.h});
-    Window = SDL_CreateWindow("Ridgelift", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height,
-                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Window =
+        SDL_CreateWindow("Ridgelift", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (Window == nullptr) {
       std::cerr << "ridgelift: cannot open a window: " << SDL_GetError() << '\n';
       return;
@@ -139,7 +140,8 @@ struct WindowHost::State {
     }
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
-      RefreshInterval = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(1)) / mode.refresh_rate;
+      RefreshInterval =
+          std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(1)) / mode.refresh_rate;
     }
     VideoReady = true;
   }
@@ -183,7 +185,8 @@ struct WindowHost::State {
   }
 
   WindowLayout::Size MouseScreen() const {
-    return Graph::GraphicsActive() ? WindowLayout::Size{Graph::GetMaxX() + 1, Graph::GetMaxY() + 1} : TextModeScreen;
+    return Graph::GraphicsActive() ? WindowLayout::Size{Graph::GetMaxX() + 1, Graph::GetMaxY() + 1}
+                                   : TextModeScreen;
   }
 
   WindowLayout::Rect PictureInWindow() const {
@@ -530,7 +533,9 @@ void WindowHost::BeforeMouseRead() {
   }
 }
 
-bool WindowHost::DisplayAvailable() { return Window->VideoReady && Window->Settings.DisplayPresent; }
+bool WindowHost::DisplayAvailable() {
+  return Window->VideoReady && Window->Settings.DisplayPresent;
+}
 
 void WindowHost::SpeakerChanged(std::uint16_t hertz) {
   if (Window->Tone) {

@@ -15,9 +15,9 @@ namespace SdlHost {
 
 struct Options {
   bool Fullscreen = false;
-  int Scale = 0;      // initial window size as a multiple of 640x480; 0 picks one that fits
+  int Scale = 0;  // initial window size as a multiple of 640x480; 0 picks one that fits
   bool Mute = false;
-  int Volume = 50;    // percent
+  int Volume = 50;             // percent
   bool MousePresent = true;    // false: a machine without a mouse driver
   bool DisplayPresent = true;  // false: a machine without an EGA or VGA adapter; no window opens
 };

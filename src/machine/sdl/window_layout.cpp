@@ -17,7 +17,9 @@ int FloorDivide(long long numerator, long long denominator) {
   return static_cast<int>(quotient);
 }
 
-int CeilDivide(int numerator, int denominator) { return (numerator + denominator - 1) / denominator; }
+int CeilDivide(int numerator, int denominator) {
+  return (numerator + denominator - 1) / denominator;
+}
 
 }  // namespace
 
