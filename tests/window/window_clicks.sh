@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb, driven by xdotool only: the window opens and shows a picture, clicks
-# reach the program and end it with exit code 0, and SIGTERM ends it cleanly with 143.
+# reach the program and end it with exit code 0 and its closing words, and SIGTERM ends it cleanly
+# with 143.
 #   window_clicks.sh PROGRAM DATA_DIRECTORY
 set -euo pipefail
 program=$1
@@ -87,6 +88,7 @@ done
 wait_for_exit 20
 [ "$status" -eq 0 ] || fail "exit code $status after the clicks, not 0"
 grep -q '^mode 640x350$' "$work/clicks.err" || fail "no 'mode 640x350' in the trace"
+grep -q '[[:alpha:]]' "$work/clicks.out" || fail "no closing words on standard output"
 
 # 2. SIGTERM ends it cleanly.
 start_program terminate
