@@ -1,9 +1,11 @@
 #include "machine/headless/headless_host.h"
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "machine/graph.h"

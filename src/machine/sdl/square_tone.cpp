@@ -22,16 +22,20 @@ Generator::Generator(int samplesPerSecond, double volume)
 
 void Generator::Fill(std::span<float> samples) {
   const std::uint16_t wanted = Hertz.load(std::memory_order_relaxed);
+  if (wanted != 0) {
+    if (Playing == 0) {
+      Phase = 0.0;
+    }
+    Playing = wanted;  // a retune keeps the phase, so the wave runs on without a jump
+  }
   for (float& sample : samples) {
-    if (Playing != wanted) {
-      // Fade out the old tone before the new one starts.
-      Gain = std::max(0.0, Gain - RampStep);
-      if (Gain == 0.0) {
-        Playing = wanted;
-        Phase = 0.0;
-      }
-    } else if (Playing != 0) {
+    if (wanted != 0) {
       Gain = std::min(1.0, Gain + RampStep);
+    } else {
+      Gain = std::max(0.0, Gain - RampStep);  // fades out before falling silent
+      if (Gain == 0.0) {
+        Playing = 0;
+      }
     }
     double level = 0.0;
     if (Playing != 0) {

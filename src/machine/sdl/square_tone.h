@@ -1,6 +1,6 @@
-// SquareTone: the PC speaker as sound: a square wave at the speaker's frequency, its loudness eased
-// down and up over a few milliseconds at every change so that nothing clicks, and its edges softened
-// a little as the speaker's cone softened them.
+// SquareTone: the PC speaker as sound: a square wave at the speaker's frequency, eased in and out
+// over a few milliseconds when it starts and stops and retuned without a break in its phase, so that
+// nothing clicks, and its edges softened a little as the speaker's cone softened them.
 #pragma once
 
 #include <atomic>
