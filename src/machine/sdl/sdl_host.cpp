@@ -95,6 +95,7 @@ struct WindowHost::State {
 
   bool Focused = false;
   bool LetGo = false;
+  bool TitleSaysLetGo = false;
   bool Held = false;
   std::uint16_t Buttons = 0;
   std::uint16_t SwallowedButtons = 0;           // presses that took the pointer back; their releases go too
@@ -223,6 +224,10 @@ struct WindowHost::State {
   }
 
   void UpdateHold() {
+    if (LetGo != TitleSaysLetGo) {
+      TitleSaysLetGo = LetGo;
+      SDL_SetWindowTitle(Window, LetGo ? "Ridgelift (click to take the pointer back)" : "Ridgelift");
+    }
     const bool hold = ShouldHoldPointer(Shown, Focused, LetGo);
     if (hold == Held) {
       return;
