@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb, driven by xdotool only: the window opens and shows a picture, clicks
-# reach the program and end it with exit code 0 and its closing words, and SIGTERM ends it cleanly
-# with 143.
+# reach the program and end it with exit code 0 and its closing words; a click that takes back a
+# pointer let go with Ctrl+F10 is swallowed; SIGTERM ends the program cleanly with 143.
 #   window_clicks.sh PROGRAM DATA_DIRECTORY
 set -euo pipefail
 program=$1
@@ -90,9 +90,17 @@ wait_for_exit 20
 grep -q '^mode 640x350$' "$work/clicks.err" || fail "no 'mode 640x350' in the trace"
 grep -q '[[:alpha:]]' "$work/clicks.out" || fail "no closing words on standard output"
 
-# 2. SIGTERM ends it cleanly.
+# 2. Ctrl+F10 lets the pointer go; the click that takes it back reaches nobody. SIGTERM then ends
+#    the program cleanly.
 start_program terminate
 sleep 0.5
+xdotool mousemove --window "$window" 320 240
+xdotool key ctrl+F10
+sleep 0.3
+xdotool search --name 'click to take the pointer back' >/dev/null || fail "the title does not say the pointer is free"
+xdotool click 1
+sleep 1
+kill -0 "$program_pid" 2>/dev/null || fail "the click that took the pointer back reached the program"
 kill -TERM "$program_pid"
 wait_for_exit 10
 [ "$status" -eq 143 ] || fail "exit code $status after SIGTERM, not 143"
