@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -316,7 +315,8 @@ TEST_F(HeadlessHostTest, ShotInTextModeIsAnError) {
 
 std::vector<std::int16_t> WavSamples(const std::filesystem::path& path, std::uint32_t& rate) {
   std::ifstream file(path, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+  std::vector<char> bytes(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   const auto word = [&](std::size_t at, int size) {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i) {
