@@ -21,6 +21,10 @@ constexpr std::uint16_t RightButtonBit = 2;
 bool Installed();
 void SetInstalled(bool installed);
 
+// The driver as it is at power-on: the state that FunctionReset gives, buttons up, text mode seen.
+// Installed is the host's and stays as it is.
+void StartModule();
+
 // Function 0: resets the driver and returns its status (0xFFFF when present, 0 when not). The cursor
 // is hidden (counter -1), the default arrow cursor set, the position centred, the limits the whole
 // screen of the current mode, page 0.
@@ -29,16 +33,16 @@ void FunctionShowCursor();  // 1: the counter rises towards 0; the cursor shows 
 void FunctionHideCursor();  // 2: the counter falls
 // 3: position and buttons. Does not wait; it lets the host deliver pending pointer events first.
 void FunctionGetPositionAndButtons(std::uint16_t& buttons, std::int16_t& x, std::int16_t& y);
-void FunctionSetPosition(std::int16_t x, std::int16_t y);            // 4: clamped to the limits
+void FunctionSetPosition(std::int16_t x, std::int16_t y);              // 4: clamped to the limits
 void FunctionSetHorizontalLimits(std::int16_t min, std::int16_t max);  // 7: swapped if reversed
 void FunctionSetVerticalLimits(std::int16_t min, std::int16_t max);    // 8: swapped if reversed
 // 9: masks[0..15] screen mask rows, masks[16..31] cursor mask rows, bit 15 the leftmost pixel.
-void FunctionSetGraphicsCursor(std::int16_t hotSpotX, std::int16_t hotSpotY, const std::array<std::uint16_t, 32>& masks);
+void FunctionSetGraphicsCursor(std::int16_t hotSpotX, std::int16_t hotSpotY,
+                               const std::array<std::uint16_t, 32>& masks);
 void FunctionSetDisplayPage(std::uint16_t page);  // 1Dh
 
 // Host side.
-void HostMoveBy(double dxPixels, double dyPixels);  // relative motion, kept with its fraction
-void HostMoveTo(int x, int y);                      // absolute position (clamped)
+void HostMoveTo(int x, int y);  // absolute position (clamped)
 void HostSetButtons(std::uint16_t buttons);
 // What the host needs to draw the cursor.
 struct CursorView {
