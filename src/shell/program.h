@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "machine/dos.h"
+
 namespace Program {
 
 struct DriveMapping {
   char Letter = 'E';
   std::filesystem::path Directory;
+  Dos::DriveOptions Options;  // its volume label and room, where a test needs a particular drive
 };
 
 struct Settings {
