@@ -40,11 +40,11 @@ constexpr std::uint16_t DiskWriteError = 101;
 constexpr std::uint16_t FileNotOpen = 103;
 
 // Set up by the program entry from its command line.
-void SetCurrentDirectory(const std::filesystem::path& directory, char driveLetter = 'C');
 struct DriveOptions {
-  std::optional<std::string> VolumeLabel;     // default: "MS-RAMDR.IVE" on a RAM file system, else none
+  std::optional<std::string> VolumeLabel;      // default: "MS-RAMDR.IVE" on a RAM file system, else none; "" none
   std::optional<std::uint64_t> CapacityBytes;  // caps the free space (for tests of a small drive)
 };
+void SetCurrentDirectory(const std::filesystem::path& directory, char driveLetter = 'C', DriveOptions options = {});
 void MapDrive(char letter, const std::filesystem::path& directory, DriveOptions options = {});
 void UnmapAllDrives();
 void SetCommandLine(std::string programPath, std::vector<std::string> parameters);
@@ -76,7 +76,7 @@ std::optional<std::filesystem::path> HostPath(std::string_view dosName);
 // A file opened by DOS name. Every call returns the DOS error code (0 when it worked).
 class File {
  public:
-  File() = default;
+  File();
   ~File();
   File(const File&) = delete;
   File& operator=(const File&) = delete;

@@ -21,6 +21,9 @@ class Backend {
   virtual bool DisplayAvailable() = 0;
   // The speaker's frequency changed (0: silent). May be called from the timer handler.
   virtual void SpeakerChanged(std::uint16_t hertz) = 0;
+  // Whether MillisecondsNow is real time, so that the time of day is the system's; a virtual clock
+  // starts at a fixed time of day instead, which keeps a run repeatable.
+  virtual bool RealTime() { return false; }
 };
 
 // The installed host; a do-nothing host with a virtual clock when none is installed.

@@ -21,6 +21,10 @@ constexpr std::uint16_t RightButtonBit = 2;
 bool Installed();
 void SetInstalled(bool installed);
 
+// The driver as it is at power-on: the state that FunctionReset gives, buttons up, text mode seen.
+// Installed is the host's and stays as it is.
+void StartModule();
+
 // Function 0: resets the driver and returns its status (0xFFFF when present, 0 when not). The cursor
 // is hidden (counter -1), the default arrow cursor set, the position centred, the limits the whole
 // screen of the current mode, page 0.
@@ -37,8 +41,7 @@ void FunctionSetGraphicsCursor(std::int16_t hotSpotX, std::int16_t hotSpotY, con
 void FunctionSetDisplayPage(std::uint16_t page);  // 1Dh
 
 // Host side.
-void HostMoveBy(double dxPixels, double dyPixels);  // relative motion, kept with its fraction
-void HostMoveTo(int x, int y);                      // absolute position (clamped)
+void HostMoveTo(int x, int y);  // absolute position (clamped)
 void HostSetButtons(std::uint16_t buttons);
 // What the host needs to draw the cursor.
 struct CursorView {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/screen_types.h"
 
@@ -12,6 +13,8 @@ namespace Graphics {
 constexpr int HeadToShaftRatio = 10;
 
 void Dissolve(std::uint8_t colorToArriveAt);
+// The corners of the dissolve's blocks in the random order in which it fills them, each once.
+std::vector<PointType> DissolveBlockOrder();
 void FilledRectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, ColorType color);
 void Triangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t x3, std::int16_t y3,
               ColorType color);

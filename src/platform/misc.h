@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,12 @@ const std::array<std::string, 4>& CommandLineStrings();
 bool FileExists(std::string_view fileName);
 bool FileCopiedToRamDrive(std::string_view fileName);
 void DeleteFromRamDrive(std::string_view fileSpec);
+
+// The copy loop of FileCopiedToRamDrive: reads blocks of up to SizeOfFileBuffer bytes and writes each
+// until a read gives nothing (true) or a write takes fewer bytes than it was given (false).
+using BlockReader = std::function<std::size_t(std::span<std::uint8_t> block)>;
+using BlockWriter = std::function<std::size_t(std::span<const std::uint8_t> block)>;
+bool CopyInBlocks(const BlockReader& read, const BlockWriter& write);
 void ScreenMessage(std::int16_t x, std::int16_t y, std::string_view message);
 
 // Deletes, when destroyed, every copy this run made on the RAM drive that is still there: the copies

@@ -2,8 +2,18 @@
 // what the speaker played. Deterministic: the same script gives the same run.
 //
 // Time: Delay advances the virtual clock by its length, every mouse read by one millisecond, and
-// timer ticks fire as the clock passes them. Script commands take effect at mouse reads; each input
-// command is held for a short dwell so that the program sees it.
+// timer ticks fire as the clock passes them, on the calling thread. Script commands take effect at
+// mouse reads, one after the other. Each input change (a move, a press, a release) comes only once
+// the state before it has held for a dwell of at least two mouse reads and 30 ms, counted from the
+// previous change or from the start of its command, so that the program sees every state even
+// across its own delays, and a press never lands in a wait for the buttons to be let go.
+//
+// strip ITEM and option N wait until the program publishes that target (see ScriptTargets), then
+// move there and click the left button; advance clicks the strip's Next when it is published, and
+// otherwise presses and releases the left button where the pointer is. shot NAME writes NAME.png of
+// the visible page into the shots directory. quit ends the run with exit code 0. A script that has
+// run out while the program goes on waiting, a target that does not appear, a shot that cannot be
+// written and a bad line end the run with ExitCodes::ScriptEnded and one line on standard error.
 //
 // Commands, one a line (blank lines and lines starting with '#' are skipped):
 //   move X Y | press left|right|both | release | click X Y [left|right] | wait MS
@@ -19,6 +29,11 @@
 
 namespace Headless {
 
+constexpr std::uint32_t DwellReads = 2;
+constexpr std::uint32_t DwellMilliseconds = 30;
+constexpr std::uint32_t TargetWaitMilliseconds = 60'000;   // for strip and option
+constexpr std::uint32_t ScriptEndGraceMilliseconds = 10'000;  // after the last command
+
 struct Options {
   std::string ScriptText;              // the script itself
   std::string ScriptName = "script";   // for messages
@@ -30,8 +45,11 @@ struct Options {
 
 class HeadlessHost final : public Host::Backend {
  public:
+  // Ends through ProgramExit (ScriptEnded) when the script has a bad line.
   explicit HeadlessHost(Options options);
   ~HeadlessHost() override;  // writes the WAV when one was asked for
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   std::uint64_t MillisecondsNow() override;
   void Delay(std::uint32_t milliseconds) override;

@@ -1,0 +1,10 @@
+#include "shell/common.h"
+
+namespace Common {
+
+void StartModule() {
+  Section = MainSectionType::MousePracSection;
+  ExitToNewMainSection = true;
+}
+
+}  // namespace Common
