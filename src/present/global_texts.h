@@ -12,7 +12,7 @@
 // A few lines numbered from 1, as the texts number them.
 template <typename LineType, int Count>
 struct NumberedLinesType {
-  std::array<LineType, Count> Lines{};
+  std::array<LineType, static_cast<std::size_t>(Count)> Lines{};
 
   LineType& operator[](int line) { return Lines[static_cast<std::size_t>(line - 1)]; }
   const LineType& operator[](int line) const { return Lines[static_cast<std::size_t>(line - 1)]; }
