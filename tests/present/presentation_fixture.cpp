@@ -16,10 +16,12 @@
 #include "present/title_strap.h"
 
 struct PresentationTest::HostGuard {
-  explicit HostGuard(const std::string& script) : Runner(ScriptOptions(script)), Installed(Runner) {}
-  static Headless::Options ScriptOptions(const std::string& script) {
+  HostGuard(const std::string& script, const std::filesystem::path& shots)
+      : Runner(ScriptOptions(script, shots)), Installed(Runner) {}
+  static Headless::Options ScriptOptions(const std::string& script, const std::filesystem::path& shots) {
     Headless::Options options;
     options.ScriptText = script;
+    options.ShotsDirectory = shots;
     return options;
   }
   Headless::HeadlessHost Runner;
@@ -70,9 +72,10 @@ int PresentationTest::TraceCount(const std::string& line) const {
   return count;
 }
 
-std::shared_ptr<PresentationTest::HostGuard> PresentationTest::MakeHost(const std::string& script) {
+std::shared_ptr<PresentationTest::HostGuard> PresentationTest::MakeHost(const std::string& script,
+                                                                         const std::filesystem::path& shots) {
   // A wait ends on a press, so the release of a script's last click may still be to come when its host
   // goes: each script starts with the buttons up, as a person's hand would be.
   MouseDriver::HostSetButtons(0);
-  return std::make_shared<HostGuard>(script);
+  return std::make_shared<HostGuard>(script, shots);
 }

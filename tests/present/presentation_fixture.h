@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -26,10 +27,10 @@ class PresentationTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Runs the body while a headless host plays the script.
+  // Runs the body while a headless host plays the script; its shots go into the given directory.
   template <typename Body>
-  auto WithScript(const std::string& script, Body body) {
-    auto host = MakeHost(script);
+  auto WithScript(const std::string& script, Body body, const std::filesystem::path& shots = ".") {
+    auto host = MakeHost(script, shots);
     return body();
   }
 
@@ -42,6 +43,6 @@ class PresentationTest : public ::testing::Test {
 
  private:
   struct HostGuard;
-  static std::shared_ptr<HostGuard> MakeHost(const std::string& script);
+  static std::shared_ptr<HostGuard> MakeHost(const std::string& script, const std::filesystem::path& shots);
   std::ostringstream TraceStream;
 };
