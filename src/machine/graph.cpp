@@ -168,16 +168,20 @@ void CurveOutline(int centreX, int centreY, int a, int b, const GraphEllipse::Se
 }
 
 // Pixels inside the ellipse and the sector, row by row, in the fill style.
-void FillSector(int centreX, int centreY, int a, int b, const GraphEllipse::Sector& sector, bool whole) {
+void FillSector(int centreX, int centreY, int a, int b, const GraphEllipse::Sector& sector) {
+  const GraphSurface::Surface& target = G.Target;
   const std::uint8_t value = FillValue();
   const auto fillRow = [&](int up, int halfWidth) {
     const int row = centreY - up;
-    if (whole) {
-      GraphSurface::FillSpan(G.Target, row, centreX - halfWidth, centreX + halfWidth, value);
+    if (row < target.Clip.Top || row > target.Clip.Bottom) return;
+    if (sector.Whole()) {
+      GraphSurface::FillSpan(target, row, centreX - halfWidth, centreX + halfWidth, value);
       return;
     }
-    for (int x = -halfWidth; x <= halfWidth; ++x) {
-      if (sector.Contains(x, up)) GraphSurface::PutClipped(G.Target, centreX + x, row, value);
+    const int first = std::max(-halfWidth, target.Clip.Left - centreX);
+    const int last = std::min(halfWidth, target.Clip.Right - centreX);
+    for (int x = first; x <= last; ++x) {
+      if (sector.Contains(x, up)) *target.At(centreX + x, row) = value;
     }
   };
   GraphEllipse::ForEachRowHalfWidth(a, b, [&](int y, int halfWidth) {
@@ -214,6 +218,7 @@ std::int16_t RegisterBGIdriver(const void* driver) {
 
 const void* VgaDriverToken() { return &VgaDriver; }
 
+// The driver is built in: starting needs neither its registration nor a driver file on disk.
 void InitGraph(std::int16_t& graphDriver, std::int16_t& graphMode, std::string_view /*pathToDriver*/) {
   if (graphDriver == Detect) {
     graphDriver = VGA;
@@ -268,16 +273,18 @@ std::string GraphErrorMsg(std::int16_t errorCode) {
 
 bool GraphicsActive() { return G.Active; }
 
-std::int16_t GetMaxX() { return Ready() ? static_cast<std::int16_t>(G.Info.Width - 1) : 0; }
+// The queries leave GraphResult alone, so that whoever polls the mode cannot disturb a caller's
+// result; with graphics closed they answer 0.
+std::int16_t GetMaxX() { return G.Active ? static_cast<std::int16_t>(G.Info.Width - 1) : 0; }
 
-std::int16_t GetMaxY() { return Ready() ? static_cast<std::int16_t>(G.Info.Height - 1) : 0; }
+std::int16_t GetMaxY() { return G.Active ? static_cast<std::int16_t>(G.Info.Height - 1) : 0; }
 
-std::uint16_t GetMaxColor() { return Ready() ? 15 : 0; }
+std::uint16_t GetMaxColor() { return G.Active ? 15 : 0; }
 
-std::int16_t GetGraphMode() { return Ready() ? G.Mode : grNoInitGraph; }
+std::int16_t GetGraphMode() { return G.Active ? G.Mode : grNoInitGraph; }
 
 void GetAspectRatio(std::uint16_t& xAsp, std::uint16_t& yAsp) {
-  xAsp = Ready() ? G.Info.XAspect : YAspect;
+  xAsp = G.Active ? G.Info.XAspect : YAspect;
   yAsp = YAspect;
 }
 
@@ -376,7 +383,7 @@ void PutPixel(std::int16_t x, std::int16_t y, std::uint16_t color) {
 }
 
 std::uint16_t GetPixel(std::int16_t x, std::int16_t y) {
-  if (!Ready()) return 0;
+  if (!G.Active) return 0;
   const int ax = AbsoluteX(x);
   const int ay = AbsoluteY(y);
   return Screen().Contains(ax, ay) ? *G.Target.At(ax, ay) : 0;
@@ -472,7 +479,7 @@ void PieSlice(std::int16_t x, std::int16_t y, std::int16_t startAngle, std::int1
   const int a = ClampedRadius(radius);
   const int b = ClampedRadius(AspectCorrected(radius));
   const GraphEllipse::Sector sector(startAngle, endAngle, a, b);
-  FillSector(centreX, centreY, a, b, sector, false);
+  FillSector(centreX, centreY, a, b, sector);
   CurveOutline(centreX, centreY, a, b, sector);
   for (const Point edge : {sector.Start(), sector.End()}) {
     StyledLine(centreX, centreY, centreX + edge.X, centreY - edge.Y, GraphLine::Write::Copy);
@@ -487,7 +494,7 @@ void FillEllipse(std::int16_t x, std::int16_t y, std::uint16_t xRadius, std::uin
   const int a = ClampedRadius(xRadius);
   const int b = ClampedRadius(yRadius);
   const GraphEllipse::Sector whole(0, 360, a, b);
-  FillSector(centreX, centreY, a, b, whole, true);
+  FillSector(centreX, centreY, a, b, whole);
   // A thin outline in the fill colour lies wholly inside the fill.
   if (FillValue() != G.Color || G.LineThickness == ThickWidth) CurveOutline(centreX, centreY, a, b, whole);
   Drew();

@@ -59,6 +59,7 @@ class Sector {
  public:
   Sector(int startAngle, int endAngle, int a, int b);
   bool Contains(int x, int y) const;
+  bool Whole() const { return Extent == Kind::Whole; }
   GraphSurface::Point Start() const { return StartPoint; }
   GraphSurface::Point End() const { return EndPoint; }
 

@@ -82,18 +82,23 @@ void Draw(const GraphSurface::Surface& surface, int x1, int y1, int x2, int y2, 
     return;
   }
 
-  const Range alongMajor = xMajor ? OffsetsWithin(x1, majorDirection, clip.Left, clip.Right)
-                                  : OffsetsWithin(y1, majorDirection, clip.Top, clip.Bottom);
-  const Range alongMinor = xMajor ? OffsetsWithin(y1, minorDirection, clip.Top, clip.Bottom)
-                                  : OffsetsWithin(x1, minorDirection, clip.Left, clip.Right);
-  const Wide first = std::max({Wide{0}, alongMajor.First, FirstStepWithOffsetAtLeast(alongMinor.First, major, minor)});
-  const Wide last = std::min({major, alongMajor.Last, LastStepWithOffsetAtMost(alongMinor.Last, major, minor)});
-  if (first > last) return;
-
   const Wide twiceMajor = 2 * major;
-  const Wide numerator = 2 * first * minor + major;
-  const Wide offset = numerator / twiceMajor;
-  const Wide error = numerator % twiceMajor;
+  Wide first = 0;
+  Wide last = major;
+  Wide offset = 0;
+  Wide error = major;
+  if (!clip.Contains(x1, y1) || !clip.Contains(x2, y2)) {
+    const Range alongMajor = xMajor ? OffsetsWithin(x1, majorDirection, clip.Left, clip.Right)
+                                    : OffsetsWithin(y1, majorDirection, clip.Top, clip.Bottom);
+    const Range alongMinor = xMajor ? OffsetsWithin(y1, minorDirection, clip.Top, clip.Bottom)
+                                    : OffsetsWithin(x1, minorDirection, clip.Left, clip.Right);
+    first = std::max({first, alongMajor.First, FirstStepWithOffsetAtLeast(alongMinor.First, major, minor)});
+    last = std::min({last, alongMajor.Last, LastStepWithOffsetAtMost(alongMinor.Last, major, minor)});
+    if (first > last) return;
+    const Wide numerator = 2 * first * minor + major;
+    offset = numerator / twiceMajor;
+    error = numerator % twiceMajor;
+  }
   const Wide majorPosition = (xMajor ? x1 : y1) + majorDirection * first;
   const Wide minorPosition = (xMajor ? y1 : x1) + minorDirection * offset;
   const Wide x = xMajor ? majorPosition : minorPosition;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -18,15 +17,22 @@ struct Edge {
   double Slope = 0.0;  // x per row
 };
 
-// Polygons of the system have at most a few dozen points: their edges and crossings live on the
-// stack, larger ones on the heap.
-constexpr std::size_t LocalCapacity = 32;
+// The system's polygons have at most 14 points: their edges and crossings live on the stack, those
+// of larger ones on the heap.
+constexpr std::size_t LocalCapacity = 16;
 
 template <class T>
 std::span<T> Storage(std::array<T, LocalCapacity>& local, std::vector<T>& heap, std::size_t size) {
   if (size <= local.size()) return std::span<T>(local).first(size);
   heap.resize(size);
   return heap;
+}
+
+// floor() for the crossings, which are pulled in near the page first: truncation of a positive
+// number is its floor, and it is far cheaper than the library call.
+int FloorNearPage(double value) {
+  constexpr double Lift = 4096.0;
+  return static_cast<int>(value + Lift) - static_cast<int>(Lift);
 }
 
 void SortAscending(std::span<double> values) {
@@ -79,9 +85,8 @@ void Fill(const GraphSurface::Surface& surface, std::span<const GraphSurface::Po
     const std::span<double> row = crossings.first(crossingCount);
     SortAscending(row);
     for (std::size_t j = 0; j + 1 < row.size(); j += 2) {
-      const int left = std::max(clip.Left, static_cast<int>(std::floor(std::clamp(row[j], leftLimit, rightLimit) + 0.5)));
-      const int right =
-          std::min(clip.Right, static_cast<int>(std::ceil(std::clamp(row[j + 1], leftLimit, rightLimit) - 0.5)));
+      const int left = std::max(clip.Left, FloorNearPage(std::clamp(row[j], leftLimit, rightLimit) + 0.5));
+      const int right = std::min(clip.Right, -FloorNearPage(0.5 - std::clamp(row[j + 1], leftLimit, rightLimit)));
       if (left <= right) std::memset(surface.At(left, y), value, static_cast<std::size_t>(right - left + 1));
     }
   }

@@ -16,7 +16,6 @@ constexpr int MaximumCommandLineParameters = 3;
 constexpr std::size_t CommandLineStringLength = 255;
 constexpr std::string_view RamDriveVolumeLabelMark = "RAMDR.IVE";
 constexpr std::array<char, 4> DrivesTestedForRamDrive = {'C', 'D', 'E', 'F'};
-constexpr char LastDriveTestedForRamDrive = 'F';
 constexpr char LastDriveThatTakesCopies = 'J';
 
 struct MiscState {
@@ -85,7 +84,7 @@ void DetectRamDriveByVolumeLabel() {
       return;
     }
   }
-  Module.RamDiskLetter = LastDriveTestedForRamDrive;
+  Module.RamDiskLetter = DrivesTestedForRamDrive.back();
   Module.RamDriveOkForUse = false;
 }
 

@@ -24,8 +24,9 @@ void WriteHostFile(const fs::path& path, const std::string& contents) {
 }
 
 std::string ReadHostFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string contents(fs::file_size(path), '\0');
+  std::ifstream(path, std::ios::binary).read(contents.data(), static_cast<std::streamsize>(contents.size()));
+  return contents;
 }
 
 // A data directory (drive C, the current directory) beside a mapped drive E, with a file outside

@@ -1,6 +1,7 @@
 // DiskText: finding blocks, reading them as lines or a string, deciphering, and every way a text
 // file ends the program. The files are written by each test into a scratch data directory.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,9 +52,9 @@ struct EndType {
 class DiskTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Directory =
-        std::filesystem::temp_directory_path() /
-        ("disk_text_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    Directory = std::filesystem::temp_directory_path() /
+                ("disk_text_test_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(Directory);
     std::filesystem::create_directories(Directory);
     Dos::SetCurrentDirectory(Directory);

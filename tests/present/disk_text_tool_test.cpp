@@ -1,6 +1,7 @@
 // The text tool: the compiled layout, the round trip between source and compiled file, each rule of
 // the linter, and the commands' exit codes and messages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -172,7 +173,8 @@ class TextToolCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     Directory = std::filesystem::temp_directory_path() /
-                ("xtx_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("xtx_test_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(Directory);
     std::filesystem::create_directories(Directory);
   }
