@@ -5,6 +5,7 @@
 //   QuestionBox       a question box with two question lines, six options and a prompt
 //   FullScreenPicture a 640x350 picture read from its library, decoded and shown on a page
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -53,7 +54,8 @@ void ShowTextPage(benchmark::State& state) {
   const Screen screen;
   QuestionArrayType lines;
   for (int line = 1; line <= 14; ++line) {
-    lines[line] = line % 3 == 0 ? "The ^Hangle of attack^a is the angle between the wing's" : "chord and the air flowing past it, not the horizon.";
+    lines[line] = line % 3 == 0 ? "The ^Hangle of attack^a is the angle between the wing's"
+                                : "chord and the air flowing past it, not the horizon.";
   }
   ScreenText.TitleString = "Principles of flight";
   ScreenText.SubtitleString = "Lift";
@@ -74,7 +76,8 @@ void QuestionBox(benchmark::State& state) {
   questionLines[1] = "What should you do before your first flight";
   questionLines[2] = "on a hang glider or a paraglider?";
   QuestionArrayType options;
-  for (int option = 1; option <= 6; ++option) options[option] = "Learn with a qualified instructor at a school.";
+  for (int option = 1; option <= 6; ++option)
+    options[option] = "Learn with a qualified instructor at a school.";
   options[11] = "Choose one of the above.";
   for (auto _ : state) {
     question.QuestionArray = questionLines;
@@ -97,9 +100,11 @@ std::vector<std::uint8_t> PaintedPixels() {
 
 void FullScreenPicture(benchmark::State& state) {
   const Screen screen;
-  const auto directory = std::filesystem::temp_directory_path() / "ridgelift-bench-presentation";
+  const auto directory =
+      std::filesystem::temp_directory_path() / ("ridgelift-bench-presentation-" + std::to_string(::getpid()));
   std::filesystem::create_directories(directory);
-  const std::vector<PictureLibrary::NewMember> members{{"antares.pcx", Pcx::Encode(640, 350, PaintedPixels(), {})}};
+  const std::vector<PictureLibrary::NewMember> members{
+      {"antares.pcx", Pcx::Encode(640, 350, PaintedPixels(), {})}};
   const std::vector<std::uint8_t> library = PictureLibrary::Write(members);
   std::ofstream(directory / "images4.hg", std::ios::binary)
       .write(reinterpret_cast<const char*>(library.data()), static_cast<std::streamsize>(library.size()));
@@ -128,8 +133,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::vector<Run> withRatios = runs;
     for (Run& run : withRatios) {
       const std::string& kind = run.aggregate_name;  // empty for a plain run
-      if (kind == "stddev" || kind == "cv") continue;
-      if (run.run_name.function_name == "PageCopy") PageCopyTimes[kind] = run.GetAdjustedRealTime();
+      if (kind == "stddev" || kind == "cv")
+        continue;
+      if (run.run_name.function_name == "PageCopy")
+        PageCopyTimes[kind] = run.GetAdjustedRealTime();
       const auto pageCopy = PageCopyTimes.find(kind);
       if (pageCopy != PageCopyTimes.end() && pageCopy->second > 0) {
         run.counters["xPageCopy"] = benchmark::Counter(run.GetAdjustedRealTime() / pageCopy->second);

@@ -212,15 +212,19 @@ MemberType CheckedMember(ImageIdentifierType imageId, const FaultWordsType& word
   MemberType member{location.ImageName, std::string(location.ImageName) + ".PCX",
                     &Library(location.WhichLibrary).ImageLibrary};
   Pcx::Header header;
-  const std::int16_t code = PictureLibrary::ReadMemberHeader(*member.ImageLibrary, member.ImageFileName, header);
-  if (code < 0) Fault(words.HeaderBeforeName, member.ImageFileName, words.HeaderAfterName, code);
+  const std::int16_t code =
+      PictureLibrary::ReadMemberHeader(*member.ImageLibrary, member.ImageFileName, header);
+  if (code < 0)
+    Fault(words.HeaderBeforeName, member.ImageFileName, words.HeaderAfterName, code);
   return member;
 }
 
 void ShowMember(const MemberType& member, std::uint8_t page, std::int16_t x, std::int16_t y,
                 const FaultWordsType& words) {
-  const std::int16_t code = PictureLibrary::DecodeMember(*member.ImageLibrary, member.ImageFileName, Module.Work);
-  if (code < 0) Fault(words.DisplayBeforeName, member.ImageFileName, words.DisplayAfterName, code);
+  const std::int16_t code =
+      PictureLibrary::DecodeMember(*member.ImageLibrary, member.ImageFileName, Module.Work);
+  if (code < 0)
+    Fault(words.DisplayBeforeName, member.ImageFileName, words.DisplayAfterName, code);
   PutPicture(Module.Work, page, x, y);
   Trace::Event({"picture", member.ImageName});
 }
@@ -233,12 +237,14 @@ void ShowFromLibrary(ImageIdentifierType imageId, std::uint8_t page, std::int16_
 void FillScreen(ColorType color) {
   Graph::SetFillStyle(Graph::SolidFill, color);
   OnWholeScreen([] {
-    Graph::Bar(0, 0, static_cast<std::int16_t>(InitGraf::MaxX()), static_cast<std::int16_t>(InitGraf::MaxY()));
+    Graph::Bar(0, 0, static_cast<std::int16_t>(InitGraf::MaxX()),
+               static_cast<std::int16_t>(InitGraf::MaxY()));
   });
 }
 
-constexpr FaultWordsType AtXYFaultWords{"PcxDisp.DisplayPcxFileAtXYWithoutResettingGraphics, ", " error: ",
-                                        "PcxDisp.DisplayPcxFileAtXYWithoutResettingGraphics, ", " error: "};
+constexpr FaultWordsType AtXYFaultWords{"PcxDisp.DisplayPcxFileAtXYWithoutResettingGraphics, ",
+                                        " error: ", "PcxDisp.DisplayPcxFileAtXYWithoutResettingGraphics, ",
+                                        " error: "};
 
 }  // namespace
 
@@ -247,15 +253,21 @@ const ImageLocationType& ImageLocation(ImageIdentifierType imageId) {
   return ImageLocationTable[index < ImageLocationTable.size() ? index : 0];
 }
 
-void StartModule() { Module = {}; }
+void StartModule() {
+  Module = {};
+}
 
 std::string_view LibraryName(WhichLibraryType library) {
   return LibraryNames[static_cast<std::size_t>(library) % LibraryNames.size()];
 }
 
-char DriveLetter(WhichLibraryType library) { return Library(library).DriveLetter; }
+char DriveLetter(WhichLibraryType library) {
+  return Library(library).DriveLetter;
+}
 
-void SetDriveLetter(WhichLibraryType library, char driveLetter) { Library(library).DriveLetter = driveLetter; }
+void SetDriveLetter(WhichLibraryType library, char driveLetter) {
+  Library(library).DriveLetter = driveLetter;
+}
 
 void OpenLibrary(WhichLibraryType whichLibrary) {
   LibraryRecordType& record = Library(whichLibrary);
@@ -264,7 +276,8 @@ void OpenLibrary(WhichLibraryType whichLibrary) {
     fileName = Misc::RamDriveSpec() + fileName;
   }
   const auto path = Dos::HostPath(fileName);
-  const auto result = path ? PictureLibrary::Open(*path, record.ImageLibrary) : PictureLibrary::Result::CannotOpen;
+  const auto result =
+      path ? PictureLibrary::Open(*path, record.ImageLibrary) : PictureLibrary::Result::CannotOpen;
   if (result != PictureLibrary::Result::Ok) {
     InitGraf::Abort("PcxDisp.OpenLibrary " + fileName + " failed " +
                     InitGraf::IntegerToString(static_cast<std::int16_t>(result)));
@@ -278,7 +291,9 @@ void CopyToRamDiskIfRoomAndOpenLibrary(WhichLibraryType library) {
   OpenLibrary(library);
 }
 
-void CloseLibrary(WhichLibraryType whichLibrary) { Library(whichLibrary).ImageLibrary = {}; }
+void CloseLibrary(WhichLibraryType whichLibrary) {
+  Library(whichLibrary).ImageLibrary = {};
+}
 
 void CloseLibraryAndDeleteFromRamDiskIfThere(WhichLibraryType library) {
   CloseLibrary(library);
@@ -301,27 +316,28 @@ void DisplayPcxFileAtXYWithoutResettingGraphicsNoBackdrop(ImageIdentifierType im
   ShowFromLibrary(imageId, page, x, y, {Operation, " error: ", Operation, " error: "});
 }
 
-void DisplayPcxFileAtXYWithoutResettingGraphics(ImageIdentifierType imageId, std::uint8_t page, std::int16_t x,
-                                                std::int16_t y, ColorType backColor) {
+void DisplayPcxFileAtXYWithoutResettingGraphics(ImageIdentifierType imageId, std::uint8_t page,
+                                                std::int16_t x, std::int16_t y, ColorType backColor) {
   const MemberType member = CheckedMember(imageId, AtXYFaultWords);
   GrWindow::RedirectOutputToPage(page);
   FillScreen(backColor);
   ShowMember(member, page, x, y, AtXYFaultWords);
 }
 
-void DisplayPcxFileWithoutResettingGraphics(ImageIdentifierType imageId, ColorType backdropColor, std::uint8_t page) {
+void DisplayPcxFileWithoutResettingGraphics(ImageIdentifierType imageId, ColorType backdropColor,
+                                            std::uint8_t page) {
   DisplayPcxFileAtXYWithoutResettingGraphics(imageId, page, 0, 0, backdropColor);
 }
 
-void DisplayPcxFileUsingPageSwapWithoutResettingGraphics(ImageIdentifierType imageId, std::uint8_t& visualPage) {
+void DisplayPcxFileUsingPageSwapWithoutResettingGraphics(ImageIdentifierType imageId,
+                                                         std::uint8_t& visualPage) {
   DisplayPcxFileWithoutResettingGraphics(imageId, 0, GrWindow::ReverseOfPage(visualPage));
   GrWindow::ChangeVisualPage(visualPage);
 }
 
-void DisplayPcxFileWithTitleBarWithoutResettingGraphicsStayHidden(ImageIdentifierType imageId, ColorType textColor,
-                                                                  std::string_view title, ColorType topEdgeColor,
-                                                                  ColorType bottomEdgeColor, ColorType backdropColor,
-                                                                  std::uint8_t& visualPage) {
+void DisplayPcxFileWithTitleBarWithoutResettingGraphicsStayHidden(
+    ImageIdentifierType imageId, ColorType textColor, std::string_view title, ColorType topEdgeColor,
+    ColorType bottomEdgeColor, ColorType backdropColor, std::uint8_t& visualPage) {
   DisplayPcxFileWithoutResettingGraphics(imageId, backdropColor, GrWindow::ReverseOfPage(visualPage));
   TitleStrap::EmbossedTitleOnStrap(textColor, title, topEdgeColor, bottomEdgeColor);
 }
@@ -341,14 +357,17 @@ bool LoadImageToRam(ImageIdentifierType imageId, ImageBufferType& programGlobalI
                                                          std::string(location.ImageName) + ".PCX",
                                                          programGlobalImageBuffer.Picture);
   programGlobalImageBuffer.Loaded = code >= 0;
-  if (!programGlobalImageBuffer.Loaded) programGlobalImageBuffer.Picture = {};
+  if (!programGlobalImageBuffer.Loaded)
+    programGlobalImageBuffer.Picture = {};
   return programGlobalImageBuffer.Loaded;
 }
 
-void FreeRam(ImageBufferType& programGlobalImageBuffer) { programGlobalImageBuffer = {}; }
+void FreeRam(ImageBufferType& programGlobalImageBuffer) {
+  programGlobalImageBuffer = {};
+}
 
-void DisplayRamPcxAtXY(const ImageBufferType& programGlobalImageBuffer, std::uint8_t visualPage, std::int16_t x,
-                       std::int16_t y) {
+void DisplayRamPcxAtXY(const ImageBufferType& programGlobalImageBuffer, std::uint8_t visualPage,
+                       std::int16_t x, std::int16_t y) {
   if (!programGlobalImageBuffer.Loaded) {
     InitGraf::Abort("PcxDisp.DisplayRamPcxAtXY failed: " + InitGraf::IntegerToString(NoPictureInBuffer));
   }
@@ -380,7 +399,8 @@ void SaveGraphArea(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16
 
 void RestoreLastSavedGraphArea() {
   SavedImageInfoType& saved = Module.SavedImageInfo;
-  if (!saved.Saved) return;
+  if (!saved.Saved)
+    return;
   Graph::PutImage(saved.Corner.X, saved.Corner.Y, saved.Image, Graph::CopyPut);
   saved = {};
 }

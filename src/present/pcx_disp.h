@@ -31,18 +31,134 @@ constexpr int NumberOfLibraries = 7;
 
 // Every picture, in the order of the libraries that hold them.
 enum class ImageIdentifierType : std::uint8_t {
-  NoImage = 0, TreeScaH, HWelcom1, HWelcom2, PreFlite, PreFlit2, SeaTO, HighUp, Paraglid, AnimPara, Building,
-  HalfYaw, AirDots0, AirDots2, AirDots4, AirDots6, AirDot8S, AirDot8L, Mntns1, SmallHG, SeaSky, Launch0,
-  Launch1, Launch2, Launch3, Launch4, AnimTree, Village, AnimTre2, ArrowMouseLeftRight, ArrowMouseUpDown,
-  MMenuImg, PrinMenu, ContMenu, HgPlane, SupHrnss, SnowSock, Shadow, Flare, FlareSok, Loop, TwoUp,
-  SideViewToMatchProgramGenerated, Distribn, Vortexes, VrtxArrw, VrtxGrav, VrtxComp, Eagle3, FloLins4,
-  FloRoot4, Venturi1, FloLins0, FloLins6, Quildar, SailTop, MntnTO, BogRog, Flexi, SwallowT, StlBySea, CBase,
-  Sst, Phoenix, Comet, CometMnt, SDown, Modern, Cb240, Quicksil, Seagull5, Icarus5, SwiftLin, Swift, TreeScap,
-  Swift1, Swift2, MirdrBck, MirdrGl1, MirdrGl2, ReflexPl, RootTip, WingTail, FloLin8L, LuffDive, Dihedral,
-  FloLin8S, SteepBnk, RampTO, SmalHigh, SmlHinto, SmlHdown, Five00, IntoW500, ITtHair1, ITtHair2, DownW500,
-  DTtHair1, DTtHair2, ScenePln, TinyHG0, TinyHG45, TinyH_45, Antares, RainLanz, Bird, GlidRati, GravityThrust,
-  RoundChu, LeadHg, TrailHg1, TrailHg2, F8Down, ThreeWir, BadView, GoodView, CloudDek, F8Fuse, F8WingOk,
-  F8WingUp, F8NoseLo, FlareSno,
+  NoImage = 0,
+  // images1.hg, from 1
+  TreeScaH,
+  HWelcom1,
+  HWelcom2,
+  // images2.hg, from 4
+  PreFlite,
+  PreFlit2,
+  SeaTO,
+  HighUp,
+  Paraglid,
+  AnimPara,
+  Building,
+  HalfYaw,
+  // images3.hg, from 12
+  AirDots0,
+  AirDots2,
+  AirDots4,
+  AirDots6,
+  AirDot8S,
+  AirDot8L,
+  Mntns1,
+  SmallHG,
+  SeaSky,
+  Launch0,
+  Launch1,
+  Launch2,
+  Launch3,
+  Launch4,
+  AnimTree,
+  Village,
+  AnimTre2,
+  ArrowMouseLeftRight,
+  ArrowMouseUpDown,
+  // images4.hg, from 31
+  MMenuImg,
+  PrinMenu,
+  ContMenu,
+  HgPlane,
+  SupHrnss,
+  SnowSock,
+  Shadow,
+  Flare,
+  FlareSok,
+  Loop,
+  TwoUp,
+  SideViewToMatchProgramGenerated,
+  Distribn,
+  Vortexes,
+  VrtxArrw,
+  VrtxGrav,
+  VrtxComp,
+  Eagle3,
+  FloLins4,
+  FloRoot4,
+  Venturi1,
+  FloLins0,
+  FloLins6,
+  Quildar,
+  SailTop,
+  MntnTO,
+  BogRog,
+  Flexi,
+  SwallowT,
+  StlBySea,
+  CBase,
+  Sst,
+  Phoenix,
+  Comet,
+  CometMnt,
+  SDown,
+  Modern,
+  Cb240,
+  Quicksil,
+  Seagull5,
+  Icarus5,
+  SwiftLin,
+  Swift,
+  TreeScap,
+  Swift1,
+  Swift2,
+  MirdrBck,
+  MirdrGl1,
+  MirdrGl2,
+  ReflexPl,
+  RootTip,
+  WingTail,
+  FloLin8L,
+  LuffDive,
+  Dihedral,
+  FloLin8S,
+  SteepBnk,
+  RampTO,
+  SmalHigh,
+  SmlHinto,
+  SmlHdown,
+  Five00,
+  IntoW500,
+  ITtHair1,
+  ITtHair2,
+  DownW500,
+  DTtHair1,
+  DTtHair2,
+  ScenePln,
+  TinyHG0,
+  TinyHG45,
+  TinyH_45,
+  Antares,
+  RainLanz,
+  Bird,
+  GlidRati,
+  GravityThrust,
+  RoundChu,
+  LeadHg,
+  TrailHg1,
+  TrailHg2,
+  // lift.hg, from 112
+  F8Down,
+  ThreeWir,
+  BadView,
+  GoodView,
+  CloudDek,
+  F8Fuse,
+  F8WingOk,
+  F8WingUp,
+  F8NoseLo,
+  // images5.hg: 121
+  FlareSno,
 };
 constexpr int NumberOfImages = 122;
 
@@ -90,16 +206,17 @@ void DisplayPcxFile(ImageIdentifierType imageId, std::uint8_t page);
 void DisplayPcxFileAtXYWithoutResettingGraphicsNoBackdrop(ImageIdentifierType imageId, std::uint8_t page,
                                                           std::int16_t x, std::int16_t y);
 // These make the page the drawing page and fill the whole screen with the backdrop colour first.
-void DisplayPcxFileAtXYWithoutResettingGraphics(ImageIdentifierType imageId, std::uint8_t page, std::int16_t x,
-                                                std::int16_t y, ColorType backColor);
-void DisplayPcxFileWithoutResettingGraphics(ImageIdentifierType imageId, ColorType backdropColor, std::uint8_t page);
+void DisplayPcxFileAtXYWithoutResettingGraphics(ImageIdentifierType imageId, std::uint8_t page,
+                                                std::int16_t x, std::int16_t y, ColorType backColor);
+void DisplayPcxFileWithoutResettingGraphics(ImageIdentifierType imageId, ColorType backdropColor,
+                                            std::uint8_t page);
 // On the hidden page with a black backdrop, then shown; drawing goes on on the page shown.
-void DisplayPcxFileUsingPageSwapWithoutResettingGraphics(ImageIdentifierType imageId, std::uint8_t& visualPage);
+void DisplayPcxFileUsingPageSwapWithoutResettingGraphics(ImageIdentifierType imageId,
+                                                         std::uint8_t& visualPage);
 // Full-screen on the hidden page under an embossed title strap; drawing stays on the hidden page.
-void DisplayPcxFileWithTitleBarWithoutResettingGraphicsStayHidden(ImageIdentifierType imageId, ColorType textColor,
-                                                                  std::string_view title, ColorType topEdgeColor,
-                                                                  ColorType bottomEdgeColor, ColorType backdropColor,
-                                                                  std::uint8_t& visualPage);
+void DisplayPcxFileWithTitleBarWithoutResettingGraphicsStayHidden(
+    ImageIdentifierType imageId, ColorType textColor, std::string_view title, ColorType topEdgeColor,
+    ColorType bottomEdgeColor, ColorType backdropColor, std::uint8_t& visualPage);
 // The same with a black backdrop, then shown; drawing goes on on the page shown.
 void DisplayPcxFileWithTitleBarWithoutResettingGraphics(ImageIdentifierType imageId, ColorType textColor,
                                                         std::string_view title, ColorType topEdgeColor,
@@ -108,8 +225,8 @@ void DisplayPcxFileWithTitleBarWithoutResettingGraphics(ImageIdentifierType imag
 // Pictures held in memory. LoadImageToRam is false when the picture cannot be had; that is no fault.
 bool LoadImageToRam(ImageIdentifierType imageId, ImageBufferType& programGlobalImageBuffer);
 void FreeRam(ImageBufferType& programGlobalImageBuffer);
-void DisplayRamPcxAtXY(const ImageBufferType& programGlobalImageBuffer, std::uint8_t visualPage, std::int16_t x,
-                       std::int16_t y);
+void DisplayRamPcxAtXY(const ImageBufferType& programGlobalImageBuffer, std::uint8_t visualPage,
+                       std::int16_t x, std::int16_t y);
 
 // One screen area at a time. A failure to save is reported on the screen, not fatal; putting back
 // with nothing saved does nothing.

@@ -42,11 +42,13 @@ constexpr ColorType BottomEdgeColor = 3;
 constexpr ColorType BackdropColor = 59;
 
 void VanishColors() {
-  for (const std::uint16_t pixelValue : VanishOrder) Graph::SetPalette(pixelValue, HiddenSlot);
+  for (const std::uint16_t pixelValue : VanishOrder)
+    Graph::SetPalette(pixelValue, HiddenSlot);
 }
 
 void RestoreColors() {
-  for (const auto& [pixelValue, slot] : StandardMapping) Graph::SetPalette(pixelValue, slot);
+  for (const auto& [pixelValue, slot] : StandardMapping)
+    Graph::SetPalette(pixelValue, slot);
 }
 
 void CycleColorsUntilButtonPressed() {
@@ -57,18 +59,21 @@ void CycleColorsUntilButtonPressed() {
     for (const std::uint16_t phase : Phases) {
       Graph::SetPalette(phase, ShownSlot);
       Clock::Delay(PhaseMs);
-      if (User::EitherButtonPressed()) break;  // the phase lit at the press stays lit
+      if (User::EitherButtonPressed())
+        break;  // the phase lit at the press stays lit
       Graph::SetPalette(phase, HiddenSlot);
     }
-    if (User::EitherButtonPressed()) return;
+    if (User::EitherButtonPressed())
+      return;
   }
 }
 
-void ShowPicture(ImageIdentifierType imageId, std::string_view mainTitle, WingSideViewProcedure programGeneratedWing,
-                 double wingAngle, std::uint8_t& visualPage) {
+void ShowPicture(ImageIdentifierType imageId, std::string_view mainTitle,
+                 WingSideViewProcedure programGeneratedWing, double wingAngle, std::uint8_t& visualPage) {
   PcxDisp::DisplayPcxFileWithTitleBarWithoutResettingGraphicsStayHidden(
       imageId, TitleTextColor, mainTitle, TopEdgeColor, BottomEdgeColor, BackdropColor, visualPage);
-  if (programGeneratedWing != nullptr) programGeneratedWing({0, 0}, wingAngle, 1.0);
+  if (programGeneratedWing != nullptr)
+    programGeneratedWing({0, 0}, wingAngle, 1.0);
 }
 
 void AnimateOneImage(ImageIdentifierType imageToAnimateId, std::string_view mainTitle,
@@ -83,8 +88,8 @@ void AnimateOneImage(ImageIdentifierType imageToAnimateId, std::string_view main
   CycleColorsUntilButtonPressed();
 }
 
-void ShowStill(ImageIdentifierType stillId, std::string_view mainTitle, WingSideViewProcedure programGeneratedWing,
-               double wingAngle, std::uint8_t& visualPage) {
+void ShowStill(ImageIdentifierType stillId, std::string_view mainTitle,
+               WingSideViewProcedure programGeneratedWing, double wingAngle, std::uint8_t& visualPage) {
   ShowPicture(stillId, mainTitle, programGeneratedWing, wingAngle, visualPage);
   GrWindow::ChangeVisualPage(visualPage);
   RestoreColors();
@@ -101,15 +106,16 @@ void FlowEffect(ImageIdentifierType imageToAnimateId, std::string_view mainTitle
 
 void FlowTransitionEffect(ImageIdentifierType imageToAnimateId1, ImageIdentifierType imageToAnimateId2,
                           ImageIdentifierType imageToAnimateId3, ImageIdentifierType imageToAnimateId4,
-                          std::string_view mainTitle, WingSideViewProcedure programGeneratedWing, double wingAngle1,
-                          double wingAngle2, double wingAngle3, double wingAngle4, ImageIdentifierType stillId,
-                          std::uint8_t& visualPage) {
+                          std::string_view mainTitle, WingSideViewProcedure programGeneratedWing,
+                          double wingAngle1, double wingAngle2, double wingAngle3, double wingAngle4,
+                          ImageIdentifierType stillId, std::uint8_t& visualPage) {
   AnimateOneImage(imageToAnimateId1, mainTitle, programGeneratedWing, wingAngle1, visualPage);
   double lastWingAngle = wingAngle1;
   const std::array<std::pair<ImageIdentifierType, double>, 3> others{
       {{imageToAnimateId2, wingAngle2}, {imageToAnimateId3, wingAngle3}, {imageToAnimateId4, wingAngle4}}};
   for (const auto& [imageId, wingAngle] : others) {
-    if (imageId == ImageIdentifierType::NoImage) continue;
+    if (imageId == ImageIdentifierType::NoImage)
+      continue;
     AnimateOneImage(imageId, mainTitle, programGeneratedWing, wingAngle, visualPage);
     lastWingAngle = wingAngle;
   }

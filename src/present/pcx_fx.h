@@ -20,15 +20,17 @@ using WingSideViewProcedure = void (*)(PointType screenOffset, double angleToRot
 
 // One animated picture, then the still picture; the pages are flipped twice.
 void FlowEffect(PcxDisp::ImageIdentifierType imageToAnimateId, std::string_view mainTitle,
-                WingSideViewProcedure programGeneratedWing, double wingAngle, PcxDisp::ImageIdentifierType stillId,
-                std::uint8_t& visualPage);
+                WingSideViewProcedure programGeneratedWing, double wingAngle,
+                PcxDisp::ImageIdentifierType stillId, std::uint8_t& visualPage);
 
 // Up to four animated pictures in turn, each with its own wing angle, then the still picture with the
 // wing at the last angle used. The first is always animated; each other one unless it is NoImage.
-void FlowTransitionEffect(PcxDisp::ImageIdentifierType imageToAnimateId1, PcxDisp::ImageIdentifierType imageToAnimateId2,
-                          PcxDisp::ImageIdentifierType imageToAnimateId3, PcxDisp::ImageIdentifierType imageToAnimateId4,
-                          std::string_view mainTitle, WingSideViewProcedure programGeneratedWing, double wingAngle1,
-                          double wingAngle2, double wingAngle3, double wingAngle4,
-                          PcxDisp::ImageIdentifierType stillId, std::uint8_t& visualPage);
+void FlowTransitionEffect(PcxDisp::ImageIdentifierType imageToAnimateId1,
+                          PcxDisp::ImageIdentifierType imageToAnimateId2,
+                          PcxDisp::ImageIdentifierType imageToAnimateId3,
+                          PcxDisp::ImageIdentifierType imageToAnimateId4, std::string_view mainTitle,
+                          WingSideViewProcedure programGeneratedWing, double wingAngle1, double wingAngle2,
+                          double wingAngle3, double wingAngle4, PcxDisp::ImageIdentifierType stillId,
+                          std::uint8_t& visualPage);
 
 }  // namespace PcxFx

@@ -29,7 +29,8 @@ TEST_F(GliderArtTest, TheWholeGliderLiesWhereThePaperPutsIt) {
   EXPECT_NE(whole.Battens[Port][5].Aft, whole.Battens[Port][6].Aft);
   EXPECT_EQ(whole.Wires[Starboard].Fore.Finish, whole.Keel.Finish) << "the fore wires end at the nose";
 
-  const GliderArt::PlottingCoordsType zoomed = GliderArt::PlottingCoords(WholeOrPartialGliderArtType::ZoomedRightIn);
+  const GliderArt::PlottingCoordsType zoomed =
+      GliderArt::PlottingCoords(WholeOrPartialGliderArtType::ZoomedRightIn);
   EXPECT_EQ(zoomed.MainWingFillPolygon[9], (PointType{-426, -70})) << "the port tip, far off the screen";
 }
 
@@ -38,7 +39,8 @@ bool Inside(std::span<const PointType> polygon, double x, double y) {
   bool inside = false;
   for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
     const double xi = polygon[i].X, yi = polygon[i].Y, xj = polygon[j].X, yj = polygon[j].Y;
-    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+      inside = !inside;
   }
   return inside;
 }
@@ -57,14 +59,16 @@ void ExpectAreasFilledAsThePolygonsSay(WholeOrPartialGliderArtType framing) {
   const GliderArt::PlottingCoordsType coords = GliderArt::PlottingCoords(framing);
   std::vector<std::pair<PointType, PointType>> lines;
   const auto addPolygon = [&](std::span<const PointType> polygon) {
-    for (std::size_t i = 0; i < polygon.size(); ++i) lines.push_back({polygon[i], polygon[(i + 1) % polygon.size()]});
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+      lines.push_back({polygon[i], polygon[(i + 1) % polygon.size()]});
   };
   addPolygon(coords.MainWingFillPolygon);
   addPolygon(coords.UnderSurfaceFillPolygon);
   addPolygon(coords.CfOutlinePolygon);
   lines.push_back({coords.Keel.Start, coords.Keel.Finish});
   for (std::size_t side = 0; side < 2; ++side) {
-    for (const auto& batten : coords.Battens[side]) lines.push_back({batten.Fore, batten.Aft});
+    for (const auto& batten : coords.Battens[side])
+      lines.push_back({batten.Fore, batten.Aft});
     for (const auto& wire : {coords.Wires[side].Side, coords.Wires[side].Fore, coords.Wires[side].Aft}) {
       lines.push_back({wire.Start, wire.Finish});
     }
@@ -73,10 +77,12 @@ void ExpectAreasFilledAsThePolygonsSay(WholeOrPartialGliderArtType framing) {
   for (int y = 40; y <= 349; y += 7) {
     for (int x = 0; x <= 639; x += 7) {
       bool nearLine = false;
-      for (const auto& [a, b] : lines) nearLine = nearLine || DistanceToSegment(x, y, a, b) < 4.0;
-      if (nearLine) continue;
-      const std::uint8_t expected = Inside(coords.UnderSurfaceFillPolygon, x, y)   ? 61 & 15
-                                    : Inside(coords.MainWingFillPolygon, x, y) ? 63 & 15
+      for (const auto& [a, b] : lines)
+        nearLine = nearLine || DistanceToSegment(x, y, a, b) < 4.0;
+      if (nearLine)
+        continue;
+      const std::uint8_t expected = Inside(coords.UnderSurfaceFillPolygon, x, y) ? 61 & 15
+                                    : Inside(coords.MainWingFillPolygon, x, y)   ? 63 & 15
                                                                                  : 5;
       ASSERT_EQ(PresentationTest::ActivePixelAt(x, y), expected) << "at " << x << ", " << y;
       ++checked;
@@ -86,8 +92,9 @@ void ExpectAreasFilledAsThePolygonsSay(WholeOrPartialGliderArtType framing) {
 }
 
 TEST_F(GliderArtTest, EveryFramingFillsTheScreenAsItsPolygonsSay) {
-  for (const auto framing : {WholeOrPartialGliderArtType::Whole, WholeOrPartialGliderArtType::Partial,
-                             WholeOrPartialGliderArtType::VeryPartial, WholeOrPartialGliderArtType::ZoomedRightIn}) {
+  for (const auto framing :
+       {WholeOrPartialGliderArtType::Whole, WholeOrPartialGliderArtType::Partial,
+        WholeOrPartialGliderArtType::VeryPartial, WholeOrPartialGliderArtType::ZoomedRightIn}) {
     SCOPED_TRACE(static_cast<int>(framing));
     ClearActivePage(0);
     GliderArt::TextBackdrop(framing, "");
@@ -100,8 +107,9 @@ TEST_F(GliderArtTest, TheBackdropDrawsItsFigureInTheRoleColours) {
   GliderArt::TextBackdrop(WholeOrPartialGliderArtType::Whole, "Turns");
   const GliderArt::PlottingCoordsType whole = GliderArt::PlottingCoords(WholeOrPartialGliderArtType::Whole);
   // The keel's middle, the frame's top edge, a batten's middle and a wire's middle.
-  const auto middle = [](PointType a, PointType b) { return PointType{static_cast<std::int16_t>((a.X + b.X) / 2),
-                                                                      static_cast<std::int16_t>((a.Y + b.Y) / 2)}; };
+  const auto middle = [](PointType a, PointType b) {
+    return PointType{static_cast<std::int16_t>((a.X + b.X) / 2), static_cast<std::int16_t>((a.Y + b.Y) / 2)};
+  };
   const auto& batten = whole.Battens[Port][2];
   const std::vector<std::tuple<PointType, std::uint8_t, const char*>> points{
       {middle(whole.Keel.Start, whole.Keel.Finish), 61 & 15, "keel"},
@@ -109,7 +117,8 @@ TEST_F(GliderArtTest, TheBackdropDrawsItsFigureInTheRoleColours) {
       {middle(batten.Fore, batten.Aft), 5, "batten"},
       {{5, 1}, 63 & 15, "strap's top edge"},
       {{5, 29}, 58 & 15, "strap's bottom edge"}};
-  for (const auto& [point, value, what] : points) EXPECT_EQ(ActivePixelAt(point.X, point.Y), value) << what;
+  for (const auto& [point, value, what] : points)
+    EXPECT_EQ(ActivePixelAt(point.X, point.Y), value) << what;
 }
 
 TEST_F(GliderArtTest, EachTintCastsTheFourRoleSlotsAndPutsBackTheSlotsOthersRecolour) {
@@ -127,7 +136,8 @@ TEST_F(GliderArtTest, EachTintCastsTheFourRoleSlotsAndPutsBackTheSlotsOthersReco
       {TintType::MagentaTint, {63, 59, 63}, {63, 55, 63}, {63, 52, 63}, {63, 37, 63}},
       {TintType::BrownTint, {63, 59, 57}, {63, 55, 52}, {63, 52, 46}, {63, 37, 25}}};
   for (const Case& c : cases) {
-    for (const std::int16_t slot : std::array<std::int16_t, 3>{60, 57, 20}) Graph::SetRGBPalette(slot, 1, 2, 3);
+    for (const std::int16_t slot : std::array<std::int16_t, 3>{60, 57, 20})
+      Graph::SetRGBPalette(slot, 1, 2, 3);
     GliderArt::TintTextScreenBackdrop(c.Tint);
     const auto colours = Graph::VisibleScreen().Colours;  // by pixel value: 5, 13, 10 and 2 show the roles
     const int tint = static_cast<int>(c.Tint);

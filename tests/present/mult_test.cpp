@@ -16,7 +16,8 @@ class MultTest : public PresentationTest {
  protected:
   void SetUp() override {
     PresentationTest::SetUp();
-    for (int ordinal = 1; ordinal <= 8; ++ordinal) Strip::TextInfo[static_cast<MeaningType>(ordinal)].Text = "Item";
+    for (int ordinal = 1; ordinal <= 8; ++ordinal)
+      Strip::TextInfo[static_cast<MeaningType>(ordinal)].Text = "Item";
   }
 
   // The example question: two question lines (the longer of 32 characters), four options (the
@@ -40,7 +41,8 @@ class MultTest : public PresentationTest {
     Strip::ItemsActivatedArray[MeaningType::GoBack] = true;
     Strip::ItemsActivatedArray[MeaningType::Next] = true;
     return WithScript(script, [&] {
-      return Mult::MultControl(Viewport, Question.OptionsInfo, Question.OptionItem, Question.NumberOfOptionsDisplay);
+      return Mult::MultControl(Viewport, Question.OptionsInfo, Question.OptionItem,
+                               Question.NumberOfOptionsDisplay);
     });
   }
 
@@ -48,7 +50,8 @@ class MultTest : public PresentationTest {
     const RectangleType box = Mult::MainBoxCoords();
     std::vector<std::uint8_t> pixels;
     for (int y = box.TopLeft.Y; y <= box.BottomRight.Y; ++y) {
-      for (int x = box.TopLeft.X; x <= box.BottomRight.X; ++x) pixels.push_back(ActivePixelAt(x, y));
+      for (int x = box.TopLeft.X; x <= box.BottomRight.X; ++x)
+        pixels.push_back(ActivePixelAt(x, y));
     }
     return pixels;
   }
@@ -69,8 +72,9 @@ TEST_F(MultTest, TheQuestionBoxFitsItsLinesAndStandsAtTheLeft) {
   for (int option = 1; option <= 4; ++option) {
     const std::int16_t y = static_cast<std::int16_t>(159 + 17 * (option - 1));
     EXPECT_EQ(Question.OptionsInfo[option].TextCoords, (PointType{79, y}));
-    EXPECT_EQ(Question.OptionsInfo[option].HiliteCoords,
-              (RectangleType{{71, static_cast<std::int16_t>(y - 4)}, {247, static_cast<std::int16_t>(y + 12)}}));
+    EXPECT_EQ(
+        Question.OptionsInfo[option].HiliteCoords,
+        (RectangleType{{71, static_cast<std::int16_t>(y - 4)}, {247, static_cast<std::int16_t>(y + 12)}}));
   }
   EXPECT_EQ(TextDisp::CountLines(Question.QuestionArray), 0) << "the question lines are used up";
   // The box is light grey (7) with its edges, the option areas framed in their dull colour (7).
@@ -86,7 +90,8 @@ TEST_F(MultTest, APressOnAnOptionTogglesItsMarkAndEndsTheChoiceWithNone) {
   EXPECT_TRUE(Question.OptionsInfo[3].Chosen);
   EXPECT_EQ(TraceCount("option 3"), 1);
   EXPECT_EQ(TraceCount("strip None"), 1);
-  for (const bool on : Strip::ItemsActivatedArray.Items) EXPECT_FALSE(on);
+  for (const bool on : Strip::ItemsActivatedArray.Items)
+    EXPECT_FALSE(on);
 
   // Asked again, the same option clears its mark; the strip's items end the choice too.
   EXPECT_EQ(AskWith("option 3\n"), MeaningType::None);
@@ -100,8 +105,9 @@ TEST_F(MultTest, MovingFromOptionToOptionLeavesOnlyTheLastHighlighted) {
   ShowExampleQuestion();
   const std::vector<std::uint8_t> before = BoxPixels();
   const auto& options = Question.OptionsInfo;
-  const std::string script = "move " + Centre(options[1].HiliteCoords) + "\nmove " + Centre(options[2].HiliteCoords) +
-                             "\nmove " + Centre(options[1].HiliteCoords) + "\nmove 300 120\noption 4\n";
+  const std::string script = "move " + Centre(options[1].HiliteCoords) + "\nmove " +
+                             Centre(options[2].HiliteCoords) + "\nmove " + Centre(options[1].HiliteCoords) +
+                             "\nmove 300 120\noption 4\n";
   AskWith(script);
   // Only option 4's area is inverted (XOR with pixel value 8); its chosen mark lies outside the area.
   std::vector<std::uint8_t> expected = before;
@@ -118,7 +124,8 @@ TEST_F(MultTest, MovingFromOptionToOptionLeavesOnlyTheLastHighlighted) {
   std::size_t differences = 0;
   for (std::size_t i = 0; i < after.size(); ++i) {
     const int x = static_cast<int>(i) % width + box.TopLeft.X;
-    if (x >= markLeft && x < area.TopLeft.X) continue;  // where the chosen mark is drawn
+    if (x >= markLeft && x < area.TopLeft.X)
+      continue;  // where the chosen mark is drawn
     differences += after[i] != expected[i] ? 1u : 0u;
   }
   EXPECT_EQ(differences, 0u);
@@ -133,7 +140,8 @@ TEST_F(MultTest, AStrayPressSoundsTheToneAndFlashesThePromptYellow) {
     // The prompt now stands in yellow over its black shadow at (box left + 20, prompt area top + 2).
     int yellow = 0;
     for (int y = 238; y < 246; ++y) {
-      for (int x = 75; x < 75 + 23 * 8; ++x) yellow += ActivePixelAt(x, y) == (62 & 15) ? 1 : 0;
+      for (int x = 75; x < 75 + 23 * 8; ++x)
+        yellow += ActivePixelAt(x, y) == (62 & 15) ? 1 : 0;
     }
     EXPECT_GT(yellow, 50) << button;
     EXPECT_EQ(ScreenText.StringsArray[11], "Select one of the above") << "the screen text is put back";
@@ -144,8 +152,9 @@ TEST_F(MultTest, AStrayPressSoundsTheToneAndFlashesThePromptYellow) {
 
 TEST_F(MultTest, BothButtonsTogetherAreNoPress) {
   ShowExampleQuestion();
-  const std::string script = "move " + Centre(Question.OptionsInfo[1].HiliteCoords) +
-                             "\npress both\nwait 300\nrelease\nmove 300 120\npress both\nwait 300\nrelease\noption 2\n";
+  const std::string script =
+      "move " + Centre(Question.OptionsInfo[1].HiliteCoords) +
+      "\npress both\nwait 300\nrelease\nmove 300 120\npress both\nwait 300\nrelease\noption 2\n";
   EXPECT_EQ(AskWith(script), MeaningType::None);
   EXPECT_EQ(Question.OptionItem, 2);
   EXPECT_EQ(TraceCount("tone 40"), 0);
@@ -180,7 +189,8 @@ class MenuTest : public MultTest {
   static int CountInOverviewBox(std::uint8_t value) {
     int count = 0;
     for (int y = 138; y <= 289; ++y) {
-      for (int x = 110; x <= 342; ++x) count += ActivePixelAt(x, y) == value ? 1 : 0;
+      for (int x = 110; x <= 342; ++x)
+        count += ActivePixelAt(x, y) == value ? 1 : 0;
     }
     return count;
   }
@@ -195,8 +205,8 @@ TEST_F(MenuTest, TheOverviewFollowsThePointerAndThePromptComesBackOffTheOptions)
   // Off the options: the general prompt in the prompt colour, no frame in the option's colour.
   EXPECT_GT(CountInOverviewBox(15), 0);
   EXPECT_EQ(CountInOverviewBox(62 & 15), 0);
-  EXPECT_EQ(CountInOverviewBox(0) + CountInOverviewBox(15) + CountInOverviewBox(1),
-            233 * 152) << "nothing else in or around the box";
+  EXPECT_EQ(CountInOverviewBox(0) + CountInOverviewBox(15) + CountInOverviewBox(1), 233 * 152)
+      << "nothing else in or around the box";
 }
 
 TEST_F(MenuTest, OnAnOptionTheOverviewIsFramedInItsColourAndTheOptionIsHighlighted) {

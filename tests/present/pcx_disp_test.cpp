@@ -5,11 +5,11 @@
 
 #include "machine/dos.h"
 #include "machine/graph.h"
+#include "picture_fixture.h"
 #include "platform/init_graf.h"
 #include "platform/misc.h"
 #include "present/pcx_disp.h"
 #include "present/title_strap.h"
-#include "picture_fixture.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ TEST_F(PcxDispTest, APictureIsLookedUpByItsMemberNameInItsLibraryWhateverTheCase
   PcxDisp::OpenLibrary(WhichLibraryType::MainLib);
   PcxDisp::DisplayPcxFile(ImageIdentifierType::Quildar, 1);
   for (int y = 0; y < 10; ++y) {
-    for (int x = 0; x < 20; ++x) ASSERT_EQ(PixelAt(x, y, 1), (x + y) % 16) << x << ", " << y;
+    for (int x = 0; x < 20; ++x)
+      ASSERT_EQ(PixelAt(x, y, 1), (x + y) % 16) << x << ", " << y;
   }
   EXPECT_EQ(PixelAt(20, 0, 1), 0) << "nothing beyond the picture";
   EXPECT_EQ(Graph::GetActivePage(), 0) << "the drawing page stays as it was";
@@ -64,15 +65,18 @@ TEST_F(PcxDispTest, APictureIsLookedUpByItsMemberNameInItsLibraryWhateverTheCase
 }
 
 TEST_F(PcxDispTest, AMissingLibraryOrPictureEndsTheProgramWithTheKitsCode) {
-  EXPECT_NE(FaultReport([] { PcxDisp::OpenLibrary(WhichLibraryType::MainLib); })
-                .find("PcxDisp.OpenLibrary images4.hg failed -100"),
+  EXPECT_NE(FaultReport([] {
+              PcxDisp::OpenLibrary(WhichLibraryType::MainLib);
+            }).find("PcxDisp.OpenLibrary images4.hg failed -100"),
             std::string::npos);
   WriteLibrary("images4.hg", {Plain("flexi.pcx", 20, 10, 3)});
   PcxDisp::OpenLibrary(WhichLibraryType::MainLib);
   const std::vector<std::pair<std::function<void()>, std::string>> cases{
       {[] { PcxDisp::DisplayPcxFile(ImageIdentifierType::Quildar, 0); },
        "\a\a\aPcxDisp.DisplayPcxFile, quildar.PCX pcxGetLibHeader error: -106"},
-      {[] { PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphicsNoBackdrop(ImageIdentifierType::Quildar, 0, 0, 0); },
+      {[] {
+         PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphicsNoBackdrop(ImageIdentifierType::Quildar, 0, 0, 0);
+       },
        "PcxDisp.DisplayPcxFileAtXYWithoutResettingGraphicsNoBack..., quildar.PCX error: -106"},
       {[] { PcxDisp::DisplayPcxFileWithoutResettingGraphics(ImageIdentifierType::Quildar, 0, 0); },
        "PcxDisp.DisplayPcxFileAtXYWithoutResettingGraphics, quildar.PCX error: -106"},
@@ -104,8 +108,9 @@ TEST_F(PcxDispTest, APictureCopiedToTheRamDriveIsReadFromThere) {
 
   // With the letter set and no copy there, opening looks on the RAM drive and fails there.
   PcxDisp::SetDriveLetter(WhichLibraryType::MainLib, 'E');
-  EXPECT_NE(FaultReport([] { PcxDisp::OpenLibrary(WhichLibraryType::MainLib); })
-                .find("PcxDisp.OpenLibrary E:images4.hg failed -100"),
+  EXPECT_NE(FaultReport([] {
+              PcxDisp::OpenLibrary(WhichLibraryType::MainLib);
+            }).find("PcxDisp.OpenLibrary E:images4.hg failed -100"),
             std::string::npos);
 }
 
@@ -113,7 +118,8 @@ TEST_F(PcxDispTest, WithoutAUsableRamDriveALibraryStaysInTheCurrentDirectory) {
   WriteLibrary("images4.hg", {Pattern("quildar.pcx")});
   PcxDisp::CopyToRamDiskIfRoomAndOpenLibrary(WhichLibraryType::MainLib);
   EXPECT_EQ(PcxDisp::DriveLetter(WhichLibraryType::MainLib), Misc::NoDriveLetter);
-  PcxDisp::SetDriveLetter(WhichLibraryType::MainLib, 'E');  // a letter alone, with no RAM drive, changes nothing
+  PcxDisp::SetDriveLetter(WhichLibraryType::MainLib,
+                          'E');  // a letter alone, with no RAM drive, changes nothing
   PcxDisp::OpenLibrary(WhichLibraryType::MainLib);
   PcxDisp::DisplayPcxFile(ImageIdentifierType::Quildar, 0);
   EXPECT_EQ(PixelAt(3, 2, 0), 5);
@@ -142,15 +148,15 @@ TEST_F(PcxDispTest, AFlipShowsThePictureAndATitleBarStandsOnIt) {
   EXPECT_EQ(Graph::GetActivePage(), 1) << "drawing goes on on the page shown";
   EXPECT_EQ(PixelAt(320, 200, 1), 3);
 
-  PcxDisp::DisplayPcxFileWithTitleBarWithoutResettingGraphicsStayHidden(ImageIdentifierType::Antares, 59, "Stalls",
-                                                                        63, 3, 59, VisualPage);
+  PcxDisp::DisplayPcxFileWithTitleBarWithoutResettingGraphicsStayHidden(ImageIdentifierType::Antares, 59,
+                                                                        "Stalls", 63, 3, 59, VisualPage);
   EXPECT_EQ(VisualPage, 1) << "stays hidden";
   EXPECT_EQ(Graph::GetActivePage(), 0);
   EXPECT_EQ(PixelAt(5, 1, 0), 15) << "the strap's top edge";
   EXPECT_EQ(TitleStrap::BottomOfTitle(), 31);
 
-  PcxDisp::DisplayPcxFileWithTitleBarWithoutResettingGraphics(ImageIdentifierType::Antares, 59, "Stalls", 63, 3,
-                                                              VisualPage);
+  PcxDisp::DisplayPcxFileWithTitleBarWithoutResettingGraphics(ImageIdentifierType::Antares, 59, "Stalls", 63,
+                                                              3, VisualPage);
   EXPECT_EQ(VisualPage, 0);
   EXPECT_EQ(Graph::GetActivePage(), 0);
   EXPECT_EQ(TraceCount("picture antares"), 3);
@@ -160,14 +166,17 @@ TEST_F(PcxDispTest, APictureHeldInMemoryIsShownClippedAtTheScreenEdge) {
   WriteLibrary("images4.hg", {Plain("tinyHG45.pcx", 30, 20, 14)});
   PcxDisp::OpenLibrary(WhichLibraryType::MainLib);
   PcxDisp::ImageBufferType& buffer = PcxDisp::ProgramGlobalImageBuffersArray[1];
-  EXPECT_FALSE(PcxDisp::LoadImageToRam(ImageIdentifierType::TinyHG0, buffer)) << "not in the library: no fault";
+  EXPECT_FALSE(PcxDisp::LoadImageToRam(ImageIdentifierType::TinyHG0, buffer))
+      << "not in the library: no fault";
   ASSERT_TRUE(PcxDisp::LoadImageToRam(ImageIdentifierType::TinyHG45, buffer));
   PcxDisp::DisplayRamPcxAtXY(buffer, 1, 620, 340);
   EXPECT_EQ(PixelAt(639, 349, 1), 14);
   EXPECT_EQ(PixelAt(619, 349, 1), 0);
   EXPECT_EQ(PixelAt(0, 0, 1), 0) << "nothing wrapped round";
   PcxDisp::FreeRam(buffer);
-  EXPECT_NE(FaultReport([&] { PcxDisp::DisplayRamPcxAtXY(buffer, 1, 0, 0); }).find("PcxDisp.DisplayRamPcxAtXY failed: "),
+  EXPECT_NE(FaultReport([&] {
+              PcxDisp::DisplayRamPcxAtXY(buffer, 1, 0, 0);
+            }).find("PcxDisp.DisplayRamPcxAtXY failed: "),
             std::string::npos);
 }
 

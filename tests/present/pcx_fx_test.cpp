@@ -7,17 +7,17 @@
 #include "machine/graph.h"
 #include "machine/mouse_driver.h"
 #include "machine/timer.h"
+#include "picture_fixture.h"
 #include "present/global_texts.h"
 #include "present/pcx_disp.h"
 #include "present/pcx_fx.h"
-#include "picture_fixture.h"
 
 namespace {
 
 using PcxDisp::ImageIdentifierType;
 
 constexpr std::array<std::uint8_t, 8> Phases{2, 1, 10, 9, 5, 4, 13, 7};
-constexpr Graph::Rgb Cyan{0, 42, 42};      // slot 3: a lit phase
+constexpr Graph::Rgb Cyan{0, 42, 42};       // slot 3: a lit phase
 constexpr Graph::Rgb Backdrop{21, 63, 63};  // slot 59: a hidden phase
 
 // What the screen showed at each timer tick: the phases lit, by their place in the order.
@@ -32,8 +32,10 @@ void SampleThePhases() {
   const auto colours = Graph::VisibleScreen().Colours;
   Sample sample{Clock::MillisecondsSinceStart(), {}, 0};
   for (std::size_t i = 0; i < Phases.size(); ++i) {
-    if (colours[Phases[i]] == Cyan) sample.Lit.push_back(static_cast<int>(i));
-    if (colours[Phases[i]] == Backdrop) ++sample.Hidden;
+    if (colours[Phases[i]] == Cyan)
+      sample.Lit.push_back(static_cast<int>(i));
+    if (colours[Phases[i]] == Backdrop)
+      ++sample.Hidden;
   }
   Samples.push_back(sample);
 }
@@ -50,9 +52,12 @@ class PcxFxTest : public PictureTest {
   void SetUp() override {
     PictureTest::SetUp();
     // Flow markers in every phase value on the backdrop, pixel value 11.
-    const auto flow = [](int x, int) { return x < 8 ? Phases[static_cast<std::size_t>(x)] : std::uint8_t{11}; };
-    WriteLibrary("images3.hg", {{"airDots0.pcx", 16, 4, flow}, {"airDots2.pcx", 16, 4, flow},
-                                {"airDots4.pcx", 16, 4, flow}});
+    const auto flow = [](int x, int) {
+      return x < 8 ? Phases[static_cast<std::size_t>(x)] : std::uint8_t{11};
+    };
+    WriteLibrary(
+        "images3.hg",
+        {{"airDots0.pcx", 16, 4, flow}, {"airDots2.pcx", 16, 4, flow}, {"airDots4.pcx", 16, 4, flow}});
     WriteLibrary("images4.hg", {{"floLins0.pcx", 16, 4, [](int, int) { return std::uint8_t{0}; }}});
     PcxDisp::OpenLibrary(PcxDisp::WhichLibraryType::MainRamDiskLib);
     PcxDisp::OpenLibrary(PcxDisp::WhichLibraryType::MainLib);
@@ -92,7 +97,8 @@ TEST_F(PcxFxTest, TheFlowStartsOnlyOnceTheButtonsAreUpAndBothTogetherDoNotStopIt
       EXPECT_TRUE(sample.Lit.empty()) << sample.Millisecond;
       continue;
     }
-    if (sample.Lit.empty()) continue;
+    if (sample.Lit.empty())
+      continue;
     ASSERT_EQ(sample.Lit.size(), 1u) << sample.Millisecond;
     EXPECT_EQ(sample.Hidden, 7) << sample.Millisecond;
     if (lastLit >= 0) {
@@ -110,17 +116,19 @@ TEST_F(PcxFxTest, TheFlowStartsOnlyOnceTheButtonsAreUpAndBothTogetherDoNotStopIt
   // Afterwards every phase value shows its standard colour again.
   const auto colours = Graph::VisibleScreen().Colours;
   const std::vector<std::pair<std::uint8_t, Graph::Rgb>> standard{
-      {1, {0, 0, 42}}, {2, {0, 42, 0}}, {4, {42, 0, 0}}, {5, {42, 0, 42}}, {7, {42, 42, 42}},
-      {9, {21, 21, 63}}, {10, {21, 63, 21}}, {13, {63, 21, 63}}};
-  for (const auto& [value, rgb] : standard) EXPECT_EQ(colours[value], rgb) << int{value};
+      {1, {0, 0, 42}},   {2, {0, 42, 0}},   {4, {42, 0, 0}},    {5, {42, 0, 42}},
+      {7, {42, 42, 42}}, {9, {21, 21, 63}}, {10, {21, 63, 21}}, {13, {63, 21, 63}}};
+  for (const auto& [value, rgb] : standard)
+    EXPECT_EQ(colours[value], rgb) << int{value};
 }
 
 TEST_F(PcxFxTest, ATransitionSkipsAMissingPictureAndKeepsTheLastWingAngleForTheStill) {
   PcxFx::WingSideViewProcedure wing = RecordWing;
   WithScript("advance\nadvance\n", [&] {
     PcxFx::FlowTransitionEffect(ImageIdentifierType::AirDots0, ImageIdentifierType::NoImage,
-                                ImageIdentifierType::AirDots4, ImageIdentifierType::NoImage, "Angle of attack", wing,
-                                0.1, 0.2, 0.3, 0.4, ImageIdentifierType::FloLins0, VisualPage);
+                                ImageIdentifierType::AirDots4, ImageIdentifierType::NoImage,
+                                "Angle of attack", wing, 0.1, 0.2, 0.3, 0.4, ImageIdentifierType::FloLins0,
+                                VisualPage);
     return 0;
   });
   EXPECT_EQ(WingAngles, (std::vector<double>{0.1, 0.3, 0.3}));

@@ -1,5 +1,7 @@
 #include "picture_fixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -14,7 +16,9 @@
 void PictureTest::SetUp() {
   PresentationTest::SetUp();
   const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  const auto base = std::filesystem::temp_directory_path() / ("ridgelift-present-" + name);
+  // Test processes may run side by side, from more than one build.
+  const auto base =
+      std::filesystem::temp_directory_path() / ("ridgelift-present-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(base);
   DataDirectory = base / "data";
   RamDirectory = base / "ram";
@@ -44,7 +48,8 @@ void PictureTest::WriteLibrary(const std::filesystem::path& directory, const std
   for (const Member& member : members) {
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < member.Height; ++y) {
-      for (int x = 0; x < member.Width; ++x) pixels.push_back(member.Pixel(x, y));
+      for (int x = 0; x < member.Width; ++x)
+        pixels.push_back(member.Pixel(x, y));
     }
     newMembers.push_back({member.Name, Pcx::Encode(member.Width, member.Height, pixels, {})});
   }

@@ -44,14 +44,18 @@ void PresentationTest::SetUp() {
   Trace::SetTarget(&TraceStream);
 }
 
-void PresentationTest::TearDown() { Trace::SetTarget(nullptr); }
+void PresentationTest::TearDown() {
+  Trace::SetTarget(nullptr);
+}
 
 std::uint8_t PresentationTest::PixelAt(int x, int y, std::uint16_t page) {
   const auto pixels = Graph::PagePixels(page);
   return pixels[static_cast<std::size_t>(y * (Graph::GetMaxX() + 1) + x)];
 }
 
-std::uint8_t PresentationTest::ActivePixelAt(int x, int y) { return PixelAt(x, y, Graph::GetActivePage()); }
+std::uint8_t PresentationTest::ActivePixelAt(int x, int y) {
+  return PixelAt(x, y, Graph::GetActivePage());
+}
 
 void PresentationTest::ClearActivePage(std::uint16_t color) {
   Graph::SetFillStyle(Graph::SolidFill, color);
@@ -61,19 +65,21 @@ void PresentationTest::ClearActivePage(std::uint16_t color) {
 std::vector<bool> PresentationTest::PixelsOfValue(std::uint8_t value) {
   const auto pixels = Graph::PagePixels(Graph::GetActivePage());
   std::vector<bool> found(pixels.size());
-  for (std::size_t i = 0; i < pixels.size(); ++i) found[i] = pixels[i] == value;
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    found[i] = pixels[i] == value;
   return found;
 }
 
 int PresentationTest::TraceCount(const std::string& line) const {
   std::istringstream lines(TraceStream.str());
   int count = 0;
-  for (std::string each; std::getline(lines, each);) count += each == line ? 1 : 0;
+  for (std::string each; std::getline(lines, each);)
+    count += each == line ? 1 : 0;
   return count;
 }
 
 std::shared_ptr<PresentationTest::HostGuard> PresentationTest::MakeHost(const std::string& script,
-                                                                         const std::filesystem::path& shots) {
+                                                                        const std::filesystem::path& shots) {
   // A wait ends on a press, so the release of a script's last click may still be to come when its host
   // goes: each script starts with the buttons up, as a person's hand would be.
   MouseDriver::HostSetButtons(0);

@@ -30,7 +30,8 @@ class PresentationTourTest : public PresentationTest {
   void SetUp() override {
     PresentationTest::SetUp();
     Dos::UnmapAllDrives();
-    Dos::SetCurrentDirectory(RIDGELIFT_TEST_DATA_DIR, 'C', {.VolumeLabel = "", .CapacityBytes = std::nullopt});
+    Dos::SetCurrentDirectory(RIDGELIFT_TEST_DATA_DIR, 'C',
+                             {.VolumeLabel = "", .CapacityBytes = std::nullopt});
     DiskText::StartModule();
     PcxDisp::StartModule();
     DiskText::OpenText("main.xtx");
@@ -61,22 +62,25 @@ TEST_F(PresentationTourTest, EveryTintAndFramingAStripAQuestionAndAMenu) {
   const std::vector<MeaningType> labelOrder{MeaningType::GoBack, MeaningType::Licence,  MeaningType::LastMenu,
                                             MeaningType::Resume, MeaningType::MainMenu, MeaningType::Skip,
                                             MeaningType::Quit,   MeaningType::Next};
-  for (std::size_t i = 0; i < labelOrder.size(); ++i) Strip::TextInfo[labelOrder[i]].Text = labels[static_cast<int>(i) + 1];
+  for (std::size_t i = 0; i < labelOrder.size(); ++i)
+    Strip::TextInfo[labelOrder[i]].Text = labels[static_cast<int>(i) + 1];
   const std::string guideTitle(Block(37)[1]);
   const std::string selectOne(Block(100)[5]);
 
   using enum WholeOrPartialGliderArtType;
-  const std::vector<TourPage> pages{{610, 620, TintType::GrayTint, Whole, "page-gray-whole"},
-                                    {610, 630, TintType::BlueTint, Partial, "page-blue-partial"},
-                                    {680, 690, TintType::GreenTint, VeryPartial, "page-green-verypartial"},
-                                    {800, 810, TintType::CyanTint, ZoomedRightIn, "page-cyan-zoomedrightin"},
-                                    {800, 820, TintType::RedTint, Whole, "page-red-whole"},
-                                    {850, 865, TintType::MagentaTint, Partial, "page-magenta-partial"},
-                                    {1000, 1010, TintType::BrownTint, ZoomedRightIn, "page-brown-zoomedrightin"}};
+  const std::vector<TourPage> pages{
+      {610, 620, TintType::GrayTint, Whole, "page-gray-whole"},
+      {610, 630, TintType::BlueTint, Partial, "page-blue-partial"},
+      {680, 690, TintType::GreenTint, VeryPartial, "page-green-verypartial"},
+      {800, 810, TintType::CyanTint, ZoomedRightIn, "page-cyan-zoomedrightin"},
+      {800, 820, TintType::RedTint, Whole, "page-red-whole"},
+      {850, 865, TintType::MagentaTint, Partial, "page-magenta-partial"},
+      {1000, 1010, TintType::BrownTint, ZoomedRightIn, "page-brown-zoomedrightin"}};
   // A shot is taken the moment its line is read, so each waits a little for the screen to follow the
   // pointer.
   std::string script;
-  for (const TourPage& page : pages) script += "shot " + page.Shot + "\nstrip Next\n";
+  for (const TourPage& page : pages)
+    script += "shot " + page.Shot + "\nstrip Next\n";
   script +=
       "move 200 171\nwait 50\nshot question-highlight\nclick 560 120\nwait 50\nshot question-stray-press\n"
       "option 6\nshot question-feedback\nstrip Next\n"
@@ -109,17 +113,21 @@ TEST_F(PresentationTourTest, EveryTintAndFramingAStripAQuestionAndAMenu) {
         Mult::SetPromptLine(selectOne);
         GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(VisualPage));
         Graph::SetFillStyle(Graph::SolidFill, GliderArt::HijackedColors[GliderArt::SkyBattensAndWires]);
-        Graph::Bar(0, 0, static_cast<std::int16_t>(Viewport.PixelsWide), static_cast<std::int16_t>(Viewport.PixelsDeep));
-        TitleStrap::EmbossedTitleOnStrap(GliderArt::HijackedColors[GliderArt::SkyBattensAndWires], guideTitle, 63,
+        Graph::Bar(0, 0, static_cast<std::int16_t>(Viewport.PixelsWide),
+                   static_cast<std::int16_t>(Viewport.PixelsDeep));
+        TitleStrap::EmbossedTitleOnStrap(GliderArt::HijackedColors[GliderArt::SkyBattensAndWires], guideTitle,
+                                         63,
                                          GliderArt::HijackedColors[GliderArt::ControlFrameAndBaseOfStrap]);
         Mult::ShowMult(question);
         GrWindow::ChangeVisualPage(VisualPage);
         GliderArt::TintTextScreenBackdrop(TintType::MagentaTint);
         PcxDisp::SaveGraphArea(0, static_cast<std::int16_t>(Strip::StripInfo.CommonInfo.TopY), 639, 349);
-        for (const MeaningType item : {MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next}) {
+        for (const MeaningType item :
+             {MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next}) {
           Strip::ItemsActivatedArray[item] = true;
         }
-        EXPECT_EQ(Mult::MultControl(Viewport, question.OptionsInfo, question.OptionItem, question.NumberOfOptionsDisplay),
+        EXPECT_EQ(Mult::MultControl(Viewport, question.OptionsInfo, question.OptionItem,
+                                    question.NumberOfOptionsDisplay),
                   MeaningType::None);
         EXPECT_EQ(question.OptionItem, 6);
         PcxDisp::RestoreLastSavedGraphArea();
@@ -132,11 +140,13 @@ TEST_F(PresentationTourTest, EveryTintAndFramingAStripAQuestionAndAMenu) {
         // The control section's menu, on the glider art in place of its picture.
         Mult::OptionsInfoType options;
         Mult::MenuInfoType menu;
-        const std::vector<Mult::OptionInfoType> table{{{53, 40}, {{14, 32}, {143, 187}}, false, 20, 62, 7, 62},
-                                                      {{195, 159}, {{167, 32}, {386, 188}}, false, 56, 58, 7, 58},
-                                                      {{518, 119}, {{409, 31}, {605, 140}}, false, 4, 60, 7, 60},
-                                                      {{447, 252}, {{409, 156}, {627, 293}}, false, 56, 63, 7, 63}};
-        for (int option = 1; option <= 4; ++option) options[option] = table[static_cast<std::size_t>(option - 1)];
+        const std::vector<Mult::OptionInfoType> table{
+            {{53, 40}, {{14, 32}, {143, 187}}, false, 20, 62, 7, 62},
+            {{195, 159}, {{167, 32}, {386, 188}}, false, 56, 58, 7, 58},
+            {{518, 119}, {{409, 31}, {605, 140}}, false, 4, 60, 7, 60},
+            {{447, 252}, {{409, 156}, {627, 293}}, false, 56, 63, 7, 63}};
+        for (int option = 1; option <= 4; ++option)
+          options[option] = table[static_cast<std::size_t>(option - 1)];
         menu.OverviewBox = {{16, 200}, {330, 330}};
         menu.OverviewBlankColor = 7;
         menu.OverviewPromptColor = 0;
@@ -148,11 +158,13 @@ TEST_F(PresentationTourTest, EveryTintAndFramingAStripAQuestionAndAMenu) {
         const std::string sectionTitle(DiskText::LoadString(10).View());
         const QuestionArrayType partTitles = Block(100);
         const std::vector<std::uint16_t> overviews{200, 300, 400, 550};
-        for (std::size_t part = 0; part < overviews.size(); ++part) menu.OverviewTexts[part + 1] = Block(overviews[part]);
+        for (std::size_t part = 0; part < overviews.size(); ++part)
+          menu.OverviewTexts[part + 1] = Block(overviews[part]);
         DiskText::CloseText();
         DiskText::OpenText("main.xtx");
         ScreenText.StringsArray[1] = basics;
-        for (int line = 1; line <= 3; ++line) ScreenText.StringsArray[line + 1] = partTitles[line];
+        for (int line = 1; line <= 3; ++line)
+          ScreenText.StringsArray[line + 1] = partTitles[line];
 
         GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(VisualPage));
         GliderArt::TextBackdrop(WholeOrPartialGliderArtType::Whole, "");
@@ -185,8 +197,10 @@ TEST_F(PresentationTourTest, EveryTintAndFramingAStripAQuestionAndAMenu) {
       },
       shots);
 
-  for (const TourPage& page : pages) EXPECT_TRUE(fs::exists(shots / (page.Shot + ".png"))) << page.Shot;
-  for (const char* shot : {"question-highlight", "question-stray-press", "question-feedback", "menu-overview", "menu-prompt"}) {
+  for (const TourPage& page : pages)
+    EXPECT_TRUE(fs::exists(shots / (page.Shot + ".png"))) << page.Shot;
+  for (const char* shot :
+       {"question-highlight", "question-stray-press", "question-feedback", "menu-overview", "menu-prompt"}) {
     EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
   }
   EXPECT_EQ(TraceCount("strip Next"), 8);

@@ -24,14 +24,17 @@ class StripTest : public PresentationTest {
   void SetUp() override {
     PresentationTest::SetUp();
     const std::vector<std::pair<MeaningType, const char*>> labels{
-        {MeaningType::GoBack, "Back"},  {MeaningType::Licence, "Licence"}, {MeaningType::LastMenu, "Menu"},
-        {MeaningType::Resume, "Resume"}, {MeaningType::MainMenu, "Main menu"}, {MeaningType::Skip, "Skip"},
-        {MeaningType::Quit, "Quit"},     {MeaningType::Next, "Next"}};
-    for (const auto& [meaning, label] : labels) Strip::TextInfo[meaning].Text = label;
+        {MeaningType::GoBack, "Back"},        {MeaningType::Licence, "Licence"},
+        {MeaningType::LastMenu, "Menu"},      {MeaningType::Resume, "Resume"},
+        {MeaningType::MainMenu, "Main menu"}, {MeaningType::Skip, "Skip"},
+        {MeaningType::Quit, "Quit"},          {MeaningType::Next, "Next"}};
+    for (const auto& [meaning, label] : labels)
+      Strip::TextInfo[meaning].Text = label;
   }
 
   static void Activate(std::initializer_list<MeaningType> items) {
-    for (const MeaningType item : items) Strip::ItemsActivatedArray[item] = true;
+    for (const MeaningType item : items)
+      Strip::ItemsActivatedArray[item] = true;
   }
   static const Strip::StripBoxType& Box(int item) {
     return Strip::StripInfo.Strip.ActiveItems[static_cast<std::size_t>(item - 1)];
@@ -91,7 +94,8 @@ TEST_F(StripTest, OneItemIsASingleBoxAtTheRightEdgeWithoutTriangles) {
   Strip::Setup(Viewport, Strip::CursorParkPositionType::ParkOnNextBox);
   EXPECT_EQ(Box(1).PointsX[TopRight], 630);
   for (int x = 0; x < Box(1).PointsX[BottomLeft] - 1; ++x) {
-    for (int y = 300; y <= 349; ++y) ASSERT_EQ(ActivePixelAt(x, y), 1) << x << ", " << y;
+    for (int y = 300; y <= 349; ++y)
+      ASSERT_EQ(ActivePixelAt(x, y), 1) << x << ", " << y;
   }
 }
 
@@ -119,7 +123,8 @@ TEST_F(StripTest, TheHighlightFollowsThePointerFromBoxToBoxAndOffIntoAGap) {
   EXPECT_EQ(Strip::CheckForCursorInStrip(last, 500, 338), MeaningType::Licence);
   EXPECT_EQ(bodyPixel(1), 7);
   EXPECT_EQ(bodyPixel(2), 15);
-  EXPECT_EQ(Strip::CheckForCursorInStrip(last, 468, 338), MeaningType::None) << "the gap between boxes 3 and 2";
+  EXPECT_EQ(Strip::CheckForCursorInStrip(last, 468, 338), MeaningType::None)
+      << "the gap between boxes 3 and 2";
   EXPECT_EQ(last, 0);
   EXPECT_EQ(bodyPixel(2), 7);
   EXPECT_EQ(Strip::CheckForCursorInStrip(last, 500, 332), MeaningType::None) << "above the strip";
@@ -130,14 +135,16 @@ TEST_F(StripTest, AClickOnAnItemEndsTheWaitWithItsMeaningAndSwitchesAllItemsOff)
   Activate({MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next});
   const MeaningType result = WithScript("strip Licence\n", [&] { return Strip::Control(Viewport); });
   EXPECT_EQ(result, MeaningType::Licence);
-  for (const bool on : Strip::ItemsActivatedArray.Items) EXPECT_FALSE(on);
+  for (const bool on : Strip::ItemsActivatedArray.Items)
+    EXPECT_FALSE(on);
   EXPECT_FALSE(ScriptTargets::Find("strip", "Next").has_value()) << "the wait withdraws its targets";
   EXPECT_FALSE(User::CursorRequired);
   EXPECT_EQ(TraceCount("strip Licence"), 1);
 }
 
 TEST_F(StripTest, NextBackLastMenuControlOffersTheFourItemsOfALessonFrame) {
-  const MeaningType result = WithScript("strip GoBack\n", [&] { return Strip::NextBackLastMenuControl(Viewport); });
+  const MeaningType result =
+      WithScript("strip GoBack\n", [&] { return Strip::NextBackLastMenuControl(Viewport); });
   EXPECT_EQ(result, MeaningType::GoBack);
   EXPECT_EQ(Box(1).Meaning, MeaningType::Next);
   EXPECT_EQ(Box(4).Meaning, MeaningType::GoBack);
@@ -147,8 +154,9 @@ TEST_F(StripTest, APressOnNoBoxSoundsTheErrorToneOnceAndTheWaitGoesOn) {
   Activate({MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next});
   // A press held in the gap, then on a triangle, then both buttons held on GoBack: only the first two
   // are wrong presses, once each; both buttons together are no press at all.
-  const std::string script = "move 468 338\npress left\nwait 500\nrelease\nmove 555 338\npress right\nrelease\n"
-                             "move 360 338\npress both\nwait 300\nrelease\nstrip Next\n";
+  const std::string script =
+      "move 468 338\npress left\nwait 500\nrelease\nmove 555 338\npress right\nrelease\n"
+      "move 360 338\npress both\nwait 300\nrelease\nstrip Next\n";
   const MeaningType result = WithScript(script, [&] { return Strip::Control(Viewport); });
   EXPECT_EQ(result, MeaningType::Next);
   EXPECT_EQ(TraceCount("tone 40"), 2);
@@ -158,7 +166,8 @@ TEST_F(StripTest, APressOnNoBoxSoundsTheErrorToneOnceAndTheWaitGoesOn) {
 
 TEST_F(StripTest, TheWaitHoldsThePointerOnTheStripsCentreLine) {
   Activate({MeaningType::GoBack, MeaningType::Next});
-  const MeaningType result = WithScript("move 5 100\nclick 600 20\n", [&] { return Strip::Control(Viewport); });
+  const MeaningType result =
+      WithScript("move 5 100\nclick 600 20\n", [&] { return Strip::Control(Viewport); });
   // The click lands at (600, 338): on Next.
   EXPECT_EQ(result, MeaningType::Next);
   EXPECT_EQ(User::MouseY, 338);
@@ -188,7 +197,8 @@ TEST_F(StripTest, AWaitWithNoItemSwitchedOnIsAFault) {
   }
   Console::SetTarget(previous);
   EXPECT_EQ(exitCode, 1);
-  EXPECT_NE(console.str().find("UNIT Strip, PROC DisplayStrip; numberOfActiveItemsInStrip < 1."), std::string::npos);
+  EXPECT_NE(console.str().find("UNIT Strip, PROC DisplayStrip; numberOfActiveItemsInStrip < 1."),
+            std::string::npos);
 }
 
 TEST_F(StripTest, UhOhSoundsTwoLowTonesThenSilence) {

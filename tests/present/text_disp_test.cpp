@@ -34,15 +34,16 @@ std::vector<bool> Expected(const std::vector<PlacedText>& texts, std::uint8_t va
   Graph::SetTextStyle(Graph::DefaultFont, Graph::HorizDir, 1);
   const auto pixels = Graph::PagePixels(Graph::GetActivePage());
   std::vector<bool> found(pixels.size());
-  for (std::size_t i = 0; i < pixels.size(); ++i) found[i] = pixels[i] == value;
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    found[i] = pixels[i] == value;
   return found;
 }
 
 // Keeps only the rows from firstRow down.
 std::vector<bool> FromRow(std::vector<bool> mask, int firstRow) {
   const auto width = static_cast<std::size_t>(Graph::GetMaxX() + 1);
-  std::fill(mask.begin(), mask.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(firstRow)),
-            false);
+  std::fill(mask.begin(),
+            mask.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(firstRow)), false);
   return mask;
 }
 
@@ -52,7 +53,8 @@ TEST_F(TextDispTest, AFullPageCentresItsLinesUnderTheSubtitle) {
     int SubtitleX, SubtitleY, FirstLineY;
   };
   // Four lines, the longest of 39 visible characters; and a page with no lines at all.
-  const std::vector<Case> cases{{{std::string(39, 'W'), "^RLift^a", "", "Drag"}, 163, 123, 157}, {{}, 319, 157, 191}};
+  const std::vector<Case> cases{{{std::string(39, 'W'), "^RLift^a", "", "Drag"}, 163, 123, 157},
+                                {{}, 319, 157, 191}};
   for (const Case& c : cases) {
     ScreenText.SubtitleString = "Subtitle";
     ScreenText.TitleString = "Title";
@@ -117,14 +119,16 @@ TEST_F(TextDispTest, ColourMarkersSwitchTheColourOfWhatFollowsAndTakeNoSpace) {
   const auto pixels = Graph::PagePixels(Graph::GetActivePage());
   const std::vector<std::uint8_t> written(pixels.begin(), pixels.end());
 
-  Expected({{163, 200, "Second ", 0}, {219, 200, "red", 60}, {243, 200, " and back", 7}, {163, 212, "stays ", 7}}, 0);
+  Expected(
+      {{163, 200, "Second ", 0}, {219, 200, "red", 60}, {243, 200, " and back", 7}, {163, 212, "stays ", 7}},
+      0);
   const auto expected = Graph::PagePixels(Graph::GetActivePage());
   EXPECT_TRUE(std::equal(written.begin(), written.end(), expected.begin(), expected.end()));
 }
 
 TEST_F(TextDispTest, TheHighlightLetterStandsOutFromEachTint) {
   const std::vector<std::pair<TintType, std::uint8_t>> cases{
-      {TintType::GrayTint, 4},     {TintType::BlueTint, 57 & 15}, {TintType::GreenTint, 20 & 15},
+      {TintType::GrayTint, 4},       {TintType::BlueTint, 57 & 15}, {TintType::GreenTint, 20 & 15},
       {TintType::CyanTint, 57 & 15}, {TintType::RedTint, 20 & 15},  {TintType::MagentaTint, 57 & 15},
       {TintType::BrownTint, 20 & 15}};
   for (const auto& [tint, value] : cases) {
@@ -138,29 +142,34 @@ TEST_F(TextDispTest, TheHighlightLetterStandsOutFromEachTint) {
 
 TEST_F(TextDispTest, ABoxedTextStandsOnARaisedWhiteBoxWithAShadow) {
   ClearActivePage(1);
-  for (int line = 1; line <= 3; ++line) ScreenText.StringsArray[line] = std::string(18, 'x');
+  for (int line = 1; line <= 3; ++line)
+    ScreenText.StringsArray[line] = std::string(18, 'x');
   TextDisp::ShowTextXYWithBox(100, 50);
   // The box runs from (76, 42) to (268, 90): white, with light grey edges inside at the left and top
   // and outside at the right and bottom; the black shadow lies 6 pixels down and right.
   const std::vector<std::tuple<int, int, std::uint8_t>> points{
-      {76, 42, 15}, {77, 43, 7}, {77, 88, 7}, {77, 89, 15},  {268, 90, 7}, {268, 42, 7}, {76, 90, 7}, {267, 89, 15},
-      {75, 60, 1},  {76, 41, 1}, {269, 47, 1}, {269, 48, 0}, {274, 96, 0}, {275, 96, 1}, {81, 91, 1},
-      {82, 91, 0},  {82, 97, 1}};
-  for (const auto& [x, y, value] : points) EXPECT_EQ(ActivePixelAt(x, y), value) << x << ", " << y;
+      {76, 42, 15}, {77, 43, 7},   {77, 88, 7}, {77, 89, 15}, {268, 90, 7}, {268, 42, 7},
+      {76, 90, 7},  {267, 89, 15}, {75, 60, 1}, {76, 41, 1},  {269, 47, 1}, {269, 48, 0},
+      {274, 96, 0}, {275, 96, 1},  {81, 91, 1}, {82, 91, 0},  {82, 97, 1}};
+  for (const auto& [x, y, value] : points)
+    EXPECT_EQ(ActivePixelAt(x, y), value) << x << ", " << y;
   // The text is black inside the box, starting at (100, 50).
   EXPECT_EQ(ActivePixelAt(100 + 1, 50 + 1), 15);
   bool blackInside = false;
   for (int x = 100; x < 108; ++x) {
-    for (int y = 50; y < 58; ++y) blackInside = blackInside || ActivePixelAt(x, y) == 0;
+    for (int y = 50; y < 58; ++y)
+      blackInside = blackInside || ActivePixelAt(x, y) == 0;
   }
   EXPECT_TRUE(blackInside);
 }
 
 TEST_F(TextDispTest, CountLinesCountsUpToTheLastLineThatIsNotEmpty) {
-  const std::vector<std::pair<std::vector<int>, int>> cases{{{}, 0}, {{1}, 1}, {{3}, 3}, {{1, 16}, 16}, {{2, 5}, 5}};
+  const std::vector<std::pair<std::vector<int>, int>> cases{
+      {{}, 0}, {{1}, 1}, {{3}, 3}, {{1, 16}, 16}, {{2, 5}, 5}};
   for (const auto& [filled, expected] : cases) {
     QuestionArrayType lines;
-    for (const int line : filled) lines[line] = "x";
+    for (const int line : filled)
+      lines[line] = "x";
     EXPECT_EQ(TextDisp::CountLines(lines), expected);
   }
 }
@@ -212,9 +221,12 @@ TEST_F(TextDispTest, TheStrapCarriesItsTitleBetweenTwoEdges) {
       TitleStrap::TitleOnStrap(14, "Drag", 9, 12);
     }
     EXPECT_EQ(TitleStrap::BottomOfTitle(), 31);
-    for (int y : {0, 2}) EXPECT_EQ(ActivePixelAt(5, y), 9) << y;
-    for (int y : {28, 30}) EXPECT_EQ(ActivePixelAt(5, y), 12) << y;
-    for (int y : {3, 27, 31}) EXPECT_EQ(ActivePixelAt(5, y), 1) << y;
+    for (int y : {0, 2})
+      EXPECT_EQ(ActivePixelAt(5, y), 9) << y;
+    for (int y : {28, 30})
+      EXPECT_EQ(ActivePixelAt(5, y), 12) << y;
+    for (int y : {3, 27, 31})
+      EXPECT_EQ(ActivePixelAt(5, y), 1) << y;
     // The title at size 2, centred on (319, 8).
     const std::vector<bool> title = PixelsOfValue(14);
     ClearActivePage(1);
