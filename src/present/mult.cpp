@@ -37,6 +37,11 @@ int LinesUsed(const QuestionArrayType& lines, int first, int last) {
   return 0;
 }
 
+// A count of options beyond the ten there are would reach past the option records.
+int OptionsThatExist(int number) {
+  return std::clamp(number, 0, MaxOptionsOnScreen);
+}
+
 // Widths here count every character, colour markers included.
 int WidthOfLongest(const QuestionArrayType& lines, int count) {
   std::size_t longest = 0;
@@ -205,8 +210,9 @@ bool SingleButtonDown() {
 }
 
 MeaningType MultAndMenuControl(const GrWindow::ViewportDetailsType& viewport, OptionsInfoType& optionsInfo,
-                               OptionRangeType& optionItem, int numberOfOptionsDisplayed,
+                               OptionRangeType& optionItem, int numberOfOptionsRequested,
                                const ChoiceStyleType& style) {
+  const int numberOfOptionsDisplayed = OptionsThatExist(numberOfOptionsRequested);
   Strip::StripInfo.CursorIndex = Strip::Setup(viewport, Strip::CursorParkPositionType::ParkHigh);
   optionItem = 0;
   while (!User::BothReleased()) {
@@ -360,7 +366,8 @@ void ShowMultVerticallyShifted(MultInfoType& multInfo, std::int16_t verticalShif
   ShowOptions(multInfo.OptionsInfo, true, numberOfOptions);
 }
 
-void ShowOptions(const OptionsInfoType& optionsInfo, bool rectanglesRequired, int number) {
+void ShowOptions(const OptionsInfoType& optionsInfo, bool rectanglesRequired, int numberRequested) {
+  const int number = OptionsThatExist(numberRequested);
   SetThickness(Graph::NormWidth);
   for (int i = 1; i <= number; ++i) {
     const OptionInfoType& option = optionsInfo[i];
