@@ -27,14 +27,19 @@ std::uint64_t RealMillisecondsOfDay() {
 
 }  // namespace
 
-void Delay(std::uint32_t milliseconds) { Host::Current().Delay(milliseconds); }
+void Delay(std::uint32_t milliseconds) {
+  Host::Current().Delay(milliseconds);
+}
 
-std::uint64_t MillisecondsSinceStart() { return Host::Current().MillisecondsNow(); }
+std::uint64_t MillisecondsSinceStart() {
+  return Host::Current().MillisecondsNow();
+}
 
 TimeOfDay GetTime() {
   Host::Backend& host = Host::Current();
-  const std::uint64_t ofDay =
-      host.RealTime() ? RealMillisecondsOfDay() : (VirtualStartMilliseconds + host.MillisecondsNow()) % MillisecondsPerDay;
+  const std::uint64_t ofDay = host.RealTime()
+                                  ? RealMillisecondsOfDay()
+                                  : (VirtualStartMilliseconds + host.MillisecondsNow()) % MillisecondsPerDay;
   TimeOfDay time;
   time.Hour = static_cast<std::uint16_t>(ofDay / 3'600'000);
   time.Minute = static_cast<std::uint16_t>(ofDay / 60'000 % 60);

@@ -25,7 +25,9 @@ struct ConsoleState {
 
 ConsoleState State;
 
-bool Coloured() { return State.Foreground != DefaultForeground || State.Background != DefaultBackground; }
+bool Coloured() {
+  return State.Foreground != DefaultForeground || State.Background != DefaultBackground;
+}
 
 std::string AnsiColour() {
   const int hue = AnsiHue[static_cast<std::size_t>(State.Foreground % 8)];

@@ -30,7 +30,9 @@ std::atomic<Backend*> Installed = nullptr;
 std::atomic<int> Interruption = 0;
 static_assert(std::atomic<int>::is_always_lock_free);
 
-void NoteInterruption(int signal) { Interruption.store(signal); }
+void NoteInterruption(int signal) {
+  Interruption.store(signal);
+}
 
 }  // namespace
 
@@ -59,6 +61,8 @@ void EndIfInterrupted() {
 
 Installation::Installation(Backend& backend) : Previous(Installed.exchange(&backend)) {}
 
-Installation::~Installation() { Installed.store(Previous); }
+Installation::~Installation() {
+  Installed.store(Previous);
+}
 
 }  // namespace Host

@@ -42,7 +42,9 @@ struct DriverState {
 
 DriverState Driver;
 
-bool Visible() { return Driver.Installed && Driver.HideCounter == 0; }
+bool Visible() {
+  return Driver.Installed && Driver.HideCounter == 0;
+}
 
 Screen CurrentScreen() {
   if (!Graph::GraphicsActive()) {
@@ -69,11 +71,11 @@ void Update(Change change) {
   const CursorView before = View();
   change();
   const CursorView after = View();
-  const bool looksDifferent = before.Visible != after.Visible ||
-                              (after.Visible && (before.X != after.X || before.Y != after.Y ||
-                                                 before.HotSpotX != after.HotSpotX ||
-                                                 before.HotSpotY != after.HotSpotY ||
-                                                 before.Masks != after.Masks || before.Page != after.Page));
+  const bool looksDifferent =
+      before.Visible != after.Visible ||
+      (after.Visible &&
+       (before.X != after.X || before.Y != after.Y || before.HotSpotX != after.HotSpotX ||
+        before.HotSpotY != after.HotSpotY || before.Masks != after.Masks || before.Page != after.Page));
   if (looksDifferent) {
     ++Driver.Generation;
   }
@@ -113,7 +115,9 @@ void SetLimits(int& low, int& high, int first, int second) {
 
 }  // namespace
 
-bool Installed() { return Driver.Installed; }
+bool Installed() {
+  return Driver.Installed;
+}
 
 void SetInstalled(bool installed) {
   Update([&] { Driver.Installed = installed; });

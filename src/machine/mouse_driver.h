@@ -33,11 +33,12 @@ void FunctionShowCursor();  // 1: the counter rises towards 0; the cursor shows 
 void FunctionHideCursor();  // 2: the counter falls
 // 3: position and buttons. Does not wait; it lets the host deliver pending pointer events first.
 void FunctionGetPositionAndButtons(std::uint16_t& buttons, std::int16_t& x, std::int16_t& y);
-void FunctionSetPosition(std::int16_t x, std::int16_t y);            // 4: clamped to the limits
+void FunctionSetPosition(std::int16_t x, std::int16_t y);              // 4: clamped to the limits
 void FunctionSetHorizontalLimits(std::int16_t min, std::int16_t max);  // 7: swapped if reversed
 void FunctionSetVerticalLimits(std::int16_t min, std::int16_t max);    // 8: swapped if reversed
 // 9: masks[0..15] screen mask rows, masks[16..31] cursor mask rows, bit 15 the leftmost pixel.
-void FunctionSetGraphicsCursor(std::int16_t hotSpotX, std::int16_t hotSpotY, const std::array<std::uint16_t, 32>& masks);
+void FunctionSetGraphicsCursor(std::int16_t hotSpotX, std::int16_t hotSpotY,
+                               const std::array<std::uint16_t, 32>& masks);
 void FunctionSetDisplayPage(std::uint16_t page);  // 1Dh
 
 // Host side.

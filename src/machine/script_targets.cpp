@@ -29,7 +29,9 @@ void ClearGroup(std::string_view group) {
   std::erase_if(Published, [&](const Target& target) { return target.Group == group; });
 }
 
-void ClearAll() { Published.clear(); }
+void ClearAll() {
+  Published.clear();
+}
 
 std::optional<Point> Find(std::string_view group, std::string_view name) {
   for (const Target& target : Published) {

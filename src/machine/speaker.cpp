@@ -26,8 +26,12 @@ void Sound(std::uint16_t hertz) {
   }
 }
 
-void NoSound() { Sound(0); }
+void NoSound() {
+  Sound(0);
+}
 
-std::uint16_t CurrentFrequency() { return Frequency.load(); }
+std::uint16_t CurrentFrequency() {
+  return Frequency.load();
+}
 
 }  // namespace Speaker

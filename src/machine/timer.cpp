@@ -10,9 +10,13 @@ std::atomic<Handler> UserTimerHandler = nullptr;
 
 }  // namespace
 
-Handler GetUserTimerHandler() { return UserTimerHandler.load(); }
+Handler GetUserTimerHandler() {
+  return UserTimerHandler.load();
+}
 
-void SetUserTimerHandler(Handler handler) { UserTimerHandler.store(handler); }
+void SetUserTimerHandler(Handler handler) {
+  UserTimerHandler.store(handler);
+}
 
 void Tick() {
   if (const Handler handler = UserTimerHandler.load()) {

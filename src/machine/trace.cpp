@@ -21,7 +21,9 @@ void WriteLine(const std::string& line) {
 
 }  // namespace
 
-bool Enabled() { return Target.load() != nullptr; }
+bool Enabled() {
+  return Target.load() != nullptr;
+}
 
 void SetTarget(std::ostream* stream) {
   const std::lock_guard lock(Writing);

@@ -7,7 +7,9 @@
 namespace WavFile {
 namespace {
 
-void Append(std::vector<char>& bytes, std::string_view text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+void Append(std::vector<char>& bytes, std::string_view text) {
+  bytes.insert(bytes.end(), text.begin(), text.end());
+}
 
 // WAV is little-endian whatever the machine.
 void AppendLittleEndian(std::vector<char>& bytes, std::uint32_t value, int size) {
@@ -18,7 +20,8 @@ void AppendLittleEndian(std::vector<char>& bytes, std::uint32_t value, int size)
 
 }  // namespace
 
-bool Write(const std::filesystem::path& path, std::span<const std::int16_t> samples, std::uint32_t samplesPerSecond) {
+bool Write(const std::filesystem::path& path, std::span<const std::int16_t> samples,
+           std::uint32_t samplesPerSecond) {
   const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
   std::vector<char> bytes;
   bytes.reserve(44 + dataBytes);

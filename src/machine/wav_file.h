@@ -8,6 +8,7 @@
 namespace WavFile {
 
 // False when the file cannot be written.
-bool Write(const std::filesystem::path& path, std::span<const std::int16_t> samples, std::uint32_t samplesPerSecond);
+bool Write(const std::filesystem::path& path, std::span<const std::int16_t> samples,
+           std::uint32_t samplesPerSecond);
 
 }  // namespace WavFile

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,9 @@ Mouse Read() {
   return mouse;
 }
 
-bool OneButton(std::uint16_t buttons) { return buttons == Left || buttons == Right; }
+bool OneButton(std::uint16_t buttons) {
+  return buttons == Left || buttons == Right;
+}
 
 // The program's wait for a click: until both buttons are up, then until exactly one is down.
 Mouse WaitForClick() {
@@ -65,7 +67,8 @@ struct Outcome {
 };
 
 // Runs the program on a headless host playing the script.
-Outcome RunScript(const std::string& script, const std::function<void()>& program, Headless::Options options = {}) {
+Outcome RunScript(const std::string& script, const std::function<void()>& program,
+                  Headless::Options options = {}) {
   options.ScriptText = script;
   options.ScriptName = "test.script";
   Outcome outcome;
@@ -86,7 +89,9 @@ class HeadlessHostTest : public ::testing::Test {
   void SetUp() override {
     Machine::PowerOn();
     Directory = std::filesystem::temp_directory_path() /
-                ("ridgelift-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("ridgelift-headless-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(getpid()));
     std::filesystem::remove_all(Directory);
   }
   void TearDown() override {
@@ -225,9 +230,9 @@ TEST_F(HeadlessHostTest, AProgramThatEndsWithinTheGraceEndsNormally) {
 }
 
 TEST_F(HeadlessHostTest, BadLinesAreReportedWithTheirNumber) {
-  const char* const bad[] = {"jump",      "move 1",       "move 1 x",    "wait -5",   "wait 1.5",
-                             "press",     "press middle", "click 1 2 both", "option 0", "shot ../x",
-                             "quit now",  "release left"};
+  const char* const bad[] = {"jump",     "move 1",    "move 1 x",     "wait -5",
+                             "wait 1.5", "press",     "press middle", "click 1 2 both",
+                             "option 0", "shot ../x", "quit now",     "release left"};
   for (const char* line : bad) {
     bool ran = false;
     const Outcome outcome = RunScript(std::string("move 1 1\n\n") + line + "\n", [&] { ran = true; });
@@ -296,7 +301,8 @@ TEST_F(HeadlessHostTest, ShotWritesTheVisiblePageWithoutTheCursor) {
     const std::size_t at = (static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) * 3;
     return std::vector<int>{rgb[at], rgb[at + 1], rgb[at + 2]};
   };
-  EXPECT_EQ(pixel(0, 0), (std::vector<int>{255, 85, 4})) << "the cursor's hot spot is here, but not in the shot";
+  EXPECT_EQ(pixel(0, 0), (std::vector<int>{255, 85, 4}))
+      << "the cursor's hot spot is here, but not in the shot";
   EXPECT_EQ(pixel(9, 9), (std::vector<int>{255, 85, 4}));
   EXPECT_EQ(pixel(10, 10), (std::vector<int>{0, 0, 0}));
 }
@@ -309,7 +315,8 @@ TEST_F(HeadlessHostTest, ShotInTextModeIsAnError) {
 
 std::vector<std::int16_t> WavSamples(const std::filesystem::path& path, std::uint32_t& rate) {
   std::ifstream file(path, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+  std::vector<char> bytes(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   const auto word = [&](std::size_t at, int size) {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i) {

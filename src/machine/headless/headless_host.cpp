@@ -1,9 +1,11 @@
 #include "machine/headless/headless_host.h"
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "machine/graph.h"
@@ -27,8 +29,12 @@ struct InputChange {
   std::uint16_t Buttons = 0;  // when it does not move
 };
 
-InputChange MoveTo(int x, int y) { return InputChange{true, x, y, 0}; }
-InputChange SetButtons(std::uint16_t buttons) { return InputChange{false, 0, 0, buttons}; }
+InputChange MoveTo(int x, int y) {
+  return InputChange{true, x, y, 0};
+}
+InputChange SetButtons(std::uint16_t buttons) {
+  return InputChange{false, 0, 0, buttons};
+}
 
 // The time of timer tick number n (from 1), in whole milliseconds, rounded up.
 std::uint64_t TickMillisecond(std::uint64_t n) {
@@ -72,7 +78,8 @@ struct HeadlessHost::State {
   }
 
   void AdvanceTo(std::uint64_t time) {
-    for (std::uint64_t tick = TickMillisecond(TicksFired + 1); tick <= time; tick = TickMillisecond(TicksFired + 1)) {
+    for (std::uint64_t tick = TickMillisecond(TicksFired + 1); tick <= time;
+         tick = TickMillisecond(TicksFired + 1)) {
       Now = std::max(Now, tick);
       ++TicksFired;
       Timer::Tick();
@@ -203,8 +210,8 @@ HeadlessHost::HeadlessHost(Options options) : Run(std::make_unique<State>()) {
   Run->Settings = std::move(options);
   Script::Parsed parsed = Script::Parse(Run->Settings.ScriptText);
   if (parsed.BadLine != 0) {
-    std::cerr << "ridgelift: " << Run->Settings.ScriptName << " line " << parsed.BadLine << ": " << parsed.Problem
-              << '\n';
+    std::cerr << "ridgelift: " << Run->Settings.ScriptName << " line " << parsed.BadLine << ": "
+              << parsed.Problem << '\n';
     throw ProgramExit(ExitCodes::ScriptEnded);
   }
   Run->Commands = std::move(parsed.Commands);
@@ -223,7 +230,9 @@ HeadlessHost::~HeadlessHost() {
   }
 }
 
-std::uint64_t HeadlessHost::MillisecondsNow() { return Run->Now; }
+std::uint64_t HeadlessHost::MillisecondsNow() {
+  return Run->Now;
+}
 
 void HeadlessHost::Delay(std::uint32_t milliseconds) {
   Host::EndIfInterrupted();
@@ -240,8 +249,12 @@ void HeadlessHost::BeforeMouseRead() {
   Run->Play();
 }
 
-bool HeadlessHost::DisplayAvailable() { return Run->Settings.DisplayPresent; }
+bool HeadlessHost::DisplayAvailable() {
+  return Run->Settings.DisplayPresent;
+}
 
-void HeadlessHost::SpeakerChanged(std::uint16_t hertz) { Run->Sound.push_back({Run->Now, hertz}); }
+void HeadlessHost::SpeakerChanged(std::uint16_t hertz) {
+  Run->Sound.push_back({Run->Now, hertz});
+}
 
 }  // namespace Headless

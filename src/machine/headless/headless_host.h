@@ -31,14 +31,14 @@ namespace Headless {
 
 constexpr std::uint32_t DwellReads = 2;
 constexpr std::uint32_t DwellMilliseconds = 30;
-constexpr std::uint32_t TargetWaitMilliseconds = 60'000;   // for strip and option
+constexpr std::uint32_t TargetWaitMilliseconds = 60'000;      // for strip and option
 constexpr std::uint32_t ScriptEndGraceMilliseconds = 10'000;  // after the last command
 
 struct Options {
-  std::string ScriptText;              // the script itself
-  std::string ScriptName = "script";   // for messages
+  std::string ScriptText;             // the script itself
+  std::string ScriptName = "script";  // for messages
   std::filesystem::path ShotsDirectory = ".";
-  std::filesystem::path WavPath;       // empty: no recording
+  std::filesystem::path WavPath;  // empty: no recording
   bool MousePresent = true;
   bool DisplayPresent = true;
 };

@@ -28,13 +28,15 @@ long Number(const std::string& word, long low, long high, std::string_view what)
   long value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc{} || end != word.data() + word.size() || value < low || value > high) {
-    throw BadLine{"bad " + std::string(what) + " \"" + word + "\" (a whole number from " + std::to_string(low) +
-                  " to " + std::to_string(high) + ")"};
+    throw BadLine{"bad " + std::string(what) + " \"" + word + "\" (a whole number from " +
+                  std::to_string(low) + " to " + std::to_string(high) + ")"};
   }
   return value;
 }
 
-int Coordinate(const std::string& word) { return static_cast<int>(Number(word, -32768, 32767, "coordinate")); }
+int Coordinate(const std::string& word) {
+  return static_cast<int>(Number(word, -32768, 32767, "coordinate"));
+}
 
 std::uint16_t Buttons(const std::string& word, bool bothAllowed) {
   if (word == "left") {
@@ -59,7 +61,8 @@ void ExpectArguments(const std::vector<std::string>& words, std::size_t least, s
 
 // Shots land in the shots directory and nowhere else.
 bool PlainFileName(const std::string& name) {
-  return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+  return name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\\') == std::string::npos;
 }
 
 Action Read(const std::vector<std::string>& words) {

@@ -41,7 +41,7 @@ struct Quit {};
 using Action = std::variant<Move, Press, Release, Click, Wait, StripItem, Option, Advance, Shot, Quit>;
 
 struct Command {
-  int Line = 0;  // from 1
+  int Line = 0;      // from 1
   std::string Text;  // the line as written, trimmed
   Action What;
 };

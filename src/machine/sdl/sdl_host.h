@@ -15,21 +15,26 @@ namespace SdlHost {
 
 struct Options {
   bool Fullscreen = false;
-  int Scale = 0;      // initial window size as a multiple of 640x480; 0 picks one that fits
+  int Scale = 0;  // initial window size as a multiple of 640x480; 0 picks one that fits
   bool Mute = false;
-  int Volume = 50;    // percent
+  int Volume = 50;             // percent
+  bool MousePresent = true;    // false: a machine without a mouse driver
+  bool DisplayPresent = true;  // false: a machine without an EGA or VGA adapter; no window opens
 };
 
 class WindowHost final : public Host::Backend {
  public:
   explicit WindowHost(Options options);
   ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
 
   std::uint64_t MillisecondsNow() override;
   void Delay(std::uint32_t milliseconds) override;
   void BeforeMouseRead() override;
   bool DisplayAvailable() override;
   void SpeakerChanged(std::uint16_t hertz) override;
+  bool RealTime() override { return true; }
 
  private:
   struct State;

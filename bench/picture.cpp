@@ -1,0 +1,134 @@
+// One full-screen picture decoded and put into a page, beside a memcpy of one page (the floor) and
+// beside SDL2_image's PCX loader reading the same bytes from memory.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "machine/pcx.h"
+
+namespace {
+
+constexpr int Width = 640;
+constexpr int Height = 350;
+constexpr std::size_t PageBytes = static_cast<std::size_t>(Width) * Height;
+
+// A painted scene as the libraries hold them: a sky dithered between two blues, bands of ground,
+// a field of fine texture, and flat shapes, so that the data mixes long runs with single bytes.
+std::vector<std::uint8_t> ScenePixels() {
+  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  std::vector<std::uint8_t> pixels(PageBytes);
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      std::uint8_t value;
+      if (y < 150) {
+        value = bayer[y % 4][x % 4] < y * 16 / 150 ? 9 : 11;
+      } else if (y < 250) {
+        value = static_cast<std::uint8_t>(2 + (y - 150) / 25);
+      } else {
+        const unsigned hash = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
+        value = static_cast<std::uint8_t>(hash >> 29 ? 2 : 10);
+      }
+      if ((x - 400) * (x - 400) + (y - 120) * (y - 120) * 2 < 3600) value = 15;
+      if (x > 80 && x < 200 && y > 180 && y < 300) value = 6;
+      pixels[static_cast<std::size_t>(y * Width + x)] = value;
+    }
+  }
+  return pixels;
+}
+
+const std::vector<std::uint8_t>& SceneFile() {
+  static const std::vector<std::uint8_t> file = Pcx::Encode(Width, Height, ScenePixels(), {});
+  return file;
+}
+
+void PageMemcpy(benchmark::State& state) {
+  std::vector<std::uint8_t> from(PageBytes, 7), to(PageBytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), PageBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(PageMemcpy);
+
+void DecodeIntoPage(benchmark::State& state) {
+  const std::vector<std::uint8_t>& file = SceneFile();
+  Pcx::Picture picture;
+  std::vector<std::uint8_t> page(PageBytes);
+  for (auto _ : state) {
+    if (Pcx::Decode(file, picture) != Pcx::Result::Ok) {
+      state.SkipWithError("the scene does not decode");
+      break;
+    }
+    std::memcpy(page.data(), picture.Pixels.data(), PageBytes);
+    benchmark::DoNotOptimize(page.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(DecodeIntoPage);
+
+void SdlImageLoadPcx(benchmark::State& state) {
+  const std::vector<std::uint8_t>& file = SceneFile();
+  for (auto _ : state) {
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    SDL_Surface* surface = IMG_LoadPCX_RW(source);
+    SDL_RWclose(source);
+    if (surface == nullptr) {
+      state.SkipWithError("SDL2_image cannot read the scene");
+      break;
+    }
+    benchmark::DoNotOptimize(surface->pixels);
+    SDL_FreeSurface(surface);
+  }
+}
+BENCHMARK(SdlImageLoadPcx);
+
+// Prints every benchmark's time as a multiple of the memcpy's, after the usual table; with
+// repetitions, the medians.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const std::string& name = run.run_name.function_name;
+      if (run.aggregate_name == "median") {
+        Times[name] = run.GetAdjustedRealTime();
+        Medians.insert(name);
+      } else if (run.aggregate_name.empty() && !Medians.count(name)) {
+        Times[name] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double floor = Times["PageMemcpy"];
+    if (floor <= 0) return;
+    for (const auto& [name, time] : Times) std::printf("%-16s %8.1f x memcpy of one page\n", name.c_str(), time / floor);
+    if (Times["DecodeIntoPage"] > 0) {
+      std::printf("SDL2_image's loader takes %.1f x as long as DecodeIntoPage\n",
+                  Times["SdlImageLoadPcx"] / Times["DecodeIntoPage"]);
+    }
+  }
+
+ private:
+  std::map<std::string, double> Times;
+  std::set<std::string> Medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,51 @@
+// CommandLine: what the user asked for on the command line. Long options only; every argument
+// that does not start with "--" belongs to the DOS command line of the program (RAMDISK E:).
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "shell/program.h"
+
+namespace CommandLine {
+
+struct Choices {
+  Program::Settings Program;
+
+  bool Headless = false;
+  std::filesystem::path ScriptPath;
+  std::filesystem::path ShotsDirectory = ".";
+  std::filesystem::path WavPath;
+  bool Trace = false;
+  bool MousePresent = true;
+  bool DisplayPresent = true;
+
+  bool Fullscreen = false;
+  int Scale = 0;  // 0: a size that fits the desktop
+  bool Mute = false;
+  int Volume = 50;
+};
+
+enum class Request { Run, Help, Version, Refuse };
+
+struct Reading {
+  Request What = Request::Run;
+  Choices Chosen;
+  std::string Problem;  // for Refuse: one line, without the program's name
+};
+
+// Where the data may be when --data is not given, most likely first: beside the executable, the
+// build tree (only for an executable inside it) and the installed data.
+struct DataPlaces {
+  std::filesystem::path ExecutableDirectory;
+  std::filesystem::path BuildDataDirectory;
+  std::filesystem::path InstalledDataDirectory;
+};
+
+// The arguments after the program's name.
+Reading Read(std::span<const std::string> arguments, const DataPlaces& places);
+
+std::string HelpText();
+
+}  // namespace CommandLine
