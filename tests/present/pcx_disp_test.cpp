@@ -203,3 +203,22 @@ TEST_F(PcxDispTest, ASavedAreaIsPutBackOnceAndAFailedSaveChangesNothing) {
 }
 
 }  // namespace
+
+// The libraries the build makes hold every picture the table names, each a picture the kit can show.
+TEST_F(PresentationTest, EveryPictureIsInTheLibrariesTheBuildMakes) {
+  Dos::UnmapAllDrives();
+  Dos::SetCurrentDirectory(RIDGELIFT_TEST_DATA_DIR, 'C', {.VolumeLabel = "", .CapacityBytes = std::nullopt});
+  Dos::SetCommandLine("C:\\RIDGELIF.EXE", {});
+  Misc::StartModule();
+  PcxDisp::StartModule();
+  for (int library = 1; library < PcxDisp::NumberOfLibraries; ++library) {
+    PcxDisp::OpenLibrary(static_cast<WhichLibraryType>(library));
+  }
+  PcxDisp::ImageBufferType buffer;
+  for (int image = 1; image < PcxDisp::NumberOfImages; ++image) {
+    const auto id = static_cast<ImageIdentifierType>(image);
+    EXPECT_TRUE(PcxDisp::LoadImageToRam(id, buffer)) << PcxDisp::ImageLocation(id).ImageName;
+    EXPECT_LE(buffer.Picture.Width, 640);
+  }
+  PcxDisp::StartModule();
+}

@@ -1,6 +1,7 @@
 // A tour of the presentation framework driven by a headless script, with the words of "main.xtx":
 // a text page in every tint and every framing, each with its strip, then a question answered after
-// a stray press, its feedback, and a section menu with an overview. The screenshots land in the
+// a stray press, its feedback, a section menu with an overview, and the flow effect on the built
+// flow pictures. The screenshots land in the
 // build tree (shots/present-tour) for people to look at.
 #include <gtest/gtest.h>
 
@@ -11,11 +12,14 @@
 #include "machine/dos.h"
 #include "machine/graph.h"
 #include "platform/gr_window.h"
+#include "platform/misc.h"
 #include "platform/vga_color.h"
 #include "present/disk_text.h"
 #include "present/glider_art.h"
+#include "present/global_texts.h"
 #include "present/mult.h"
 #include "present/pcx_disp.h"
+#include "present/pcx_fx.h"
 #include "present/strip.h"
 #include "present/text_disp.h"
 #include "present/title_strap.h"
@@ -32,6 +36,8 @@ class PresentationTourTest : public PresentationTest {
     Dos::UnmapAllDrives();
     Dos::SetCurrentDirectory(RIDGELIFT_TEST_DATA_DIR, 'C',
                              {.VolumeLabel = "", .CapacityBytes = std::nullopt});
+    Dos::SetCommandLine("C:\\RIDGELIF.EXE", {});
+    Misc::StartModule();
     DiskText::StartModule();
     PcxDisp::StartModule();
     DiskText::OpenText("main.xtx");
@@ -84,7 +90,8 @@ TEST_F(PresentationTourTest, EveryTintAndFramingAStripAQuestionAndAMenu) {
   script +=
       "move 200 171\nwait 50\nshot question-highlight\nclick 560 120\nwait 50\nshot question-stray-press\n"
       "option 6\nshot question-feedback\nstrip Next\n"
-      "move 500 80\nwait 50\nshot menu-overview\nmove 360 250\nwait 50\nshot menu-prompt\nstrip MainMenu\n";
+      "move 500 80\nwait 50\nshot menu-overview\nmove 360 250\nwait 50\nshot menu-prompt\nstrip MainMenu\n"
+      "wait 320\nshot flow-animating\nadvance\nshot flow-still\nstrip Next\n";
 
   const fs::path shots = fs::path(RIDGELIFT_TEST_DATA_DIR).parent_path() / "shots" / "present-tour";
   fs::remove_all(shots);
@@ -193,17 +200,29 @@ TEST_F(PresentationTourTest, EveryTintAndFramingAStripAQuestionAndAMenu) {
         }
         Mult::OptionRangeType chosen = 0;
         EXPECT_EQ(Mult::MenuControl(Viewport, options, chosen, 4, menu, true), MeaningType::MainMenu);
+
+        // Air flowing past a wing section, then the still flow lines with the strip over them.
+        const QuestionArrayType flowPrompt = Block(55);
+        GlobalTexts.PromptForUnitPcxFx[1] = flowPrompt[1];
+        GlobalTexts.PromptForUnitPcxFx[2] = flowPrompt[2];
+        PcxDisp::OpenLibrary(PcxDisp::WhichLibraryType::MainRamDiskLib);
+        PcxDisp::OpenLibrary(PcxDisp::WhichLibraryType::MainLib);
+        PcxFx::FlowEffect(PcxDisp::ImageIdentifierType::AirDots0, "Lift", nullptr, 0.0,
+                          PcxDisp::ImageIdentifierType::FloLins0, VisualPage);
+        EXPECT_EQ(Strip::NextBackLastMenuControl(Viewport), MeaningType::Next);
+        GlobalTexts = {};
         return 0;
       },
       shots);
 
   for (const TourPage& page : pages)
     EXPECT_TRUE(fs::exists(shots / (page.Shot + ".png"))) << page.Shot;
-  for (const char* shot :
-       {"question-highlight", "question-stray-press", "question-feedback", "menu-overview", "menu-prompt"}) {
+  for (const char* shot : {"question-highlight", "question-stray-press", "question-feedback", "menu-overview",
+                           "menu-prompt", "flow-animating", "flow-still"}) {
     EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
   }
-  EXPECT_EQ(TraceCount("strip Next"), 8);
+  EXPECT_EQ(TraceCount("strip Next"), 9);
+  EXPECT_EQ(TraceCount("picture airDots0"), 1);
   EXPECT_EQ(TraceCount("option 6"), 1);
   EXPECT_EQ(TraceCount("tone 40"), 1) << "the stray press";
   EXPECT_EQ(TraceCount("strip MainMenu"), 1);
