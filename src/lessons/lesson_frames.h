@@ -38,7 +38,7 @@ struct LevelType {
 struct RunType {
   const LevelType& Level;
   std::uint8_t& VisualPage;
-  GrWindow::ViewportDetailsType Viewport;  // the full screen
+  GrWindow::ViewportDetailsType Viewport{};  // the full screen
   std::uint16_t Frame = 0;                 // wraps modulo 65536, as frame arithmetic does
   MeaningType UsersStripRequest = MeaningType::None;
 };
@@ -61,9 +61,9 @@ struct FrameType {
   FrameFunctionType Function = nullptr;
   // A page: an optional subtitle, the text block, the backdrop's framing (none: as the page before
   // left it), how the text appears, and the strip's back and next steps.
-  std::optional<std::uint16_t> SubtitleBlock;
+  std::optional<std::uint16_t> SubtitleBlock{};
   std::uint16_t TextBlock = 0;
-  std::optional<WholeOrPartialGliderArtType> Art;
+  std::optional<WholeOrPartialGliderArtType> Art{};
   TextShowType Show = TextShowType::Page;
   std::uint16_t Back = 0, Next = 0;
   // A menu: the step after Resume and after any other answer.
@@ -96,12 +96,12 @@ constexpr FrameType MenuFrame(std::uint16_t number, std::int16_t onResume, std::
 }
 
 struct LessonType {
-  std::string_view FunctionName;  // the lesson's name in the trace: "frame BasicsPart 30"
-  std::string_view CaseName;      // in the report of a frame it does not have: "Basics CASE frame = 35"
-  std::string_view TextFileName;  // opened for the run and closed after it; empty: the caller's stays
+  std::string_view FunctionName{};  // the lesson's name in the trace: "frame BasicsPart 30"
+  std::string_view CaseName{};      // in the report of a frame it does not have: "Basics CASE frame = 35"
+  std::string_view TextFileName{};  // opened for the run and closed after it; empty: the caller's stays
   std::uint16_t FirstFrame = 10, LastFrame = 0, StartFrame = 20;
   FrameFunctionType Start = nullptr;  // titles, tint and the lesson's own start values
-  std::span<const FrameType> Frames;
+  std::span<const FrameType> Frames{};
 };
 
 // A whole lesson: the full-screen viewport, its text file, its start and its frames from StartFrame.

@@ -68,7 +68,7 @@ void LoadCaptions() {
   g.AirspeedSectionTitle = block37[3].View();
   g.Principles = block37[4].View();
   g.OfGliding = block37[5].View();
-  g.AerodynamicsAndEngines = g.Principles + " " + g.OfGliding.View();
+  g.AerodynamicsAndEngines = (g.Principles + " ").append(g.OfGliding.View());
   g.Control = block37[6].View();
   g.AndText = block37[7].View();
   g.Stability = block37[8].View();

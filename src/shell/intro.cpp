@@ -7,6 +7,7 @@
 #include "lessons/shared_demonstrations.h"
 #include "machine/clock.h"
 #include "machine/graph.h"
+#include "machine/trace.h"
 #include "platform/gr_window.h"
 #include "platform/init_graf.h"
 #include "platform/user.h"
@@ -91,6 +92,7 @@ void SayPleaseWait(TintType tint, WholeOrPartialGliderArtType wholeOrPartialGlid
   ScreenText.Tint = tint;
   ScreenText.WholeOrPartialGliderArt = wholeOrPartialGliderArt;
   TextDisp::ShowText(visualPage);
+  Trace::Event({"screen", "PleaseWait"});
   Clock::Delay(PleaseWaitMilliseconds);
 }
 

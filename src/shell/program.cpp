@@ -17,6 +17,7 @@
 #include "machine/program_exit.h"
 #include "machine/speaker.h"
 #include "machine/timer.h"
+#include "machine/trace.h"
 #include "platform/gr_window.h"
 #include "platform/init_graf.h"
 #include "platform/misc.h"
@@ -29,11 +30,10 @@
 #include "present/text_disp.h"
 #include "present/title_strap.h"
 #include "shell/common.h"
-#include "shell/ctrl_unit.h"
+#include "shell/dispatchers.h"
 #include "shell/intro.h"
 #include "shell/mouse_guide.h"
 #include "shell/odds_unit.h"
-#include "shell/pcpl_unit.h"
 #include "shell/placeholder_lessons.h"
 #include "shell/single_level.h"
 
@@ -47,10 +47,10 @@ using Library = PcxDisp::WhichLibraryType;
 
 // The lessons of the two sections with menus, by part, and the lessons of the two single-level
 // sections that are lessons of their own.
-constexpr std::array<const LessonType*, Sections::PartsInSection> PrinciplesLessons{
+constexpr Dispatchers::LessonsType PrinciplesLessons{
     &PlaceholderLessons::BasicsPart, &PlaceholderLessons::LiftPart, &PlaceholderLessons::DragPart,
     &PlaceholderLessons::PerformancePart};
-constexpr std::array<const LessonType*, Sections::PartsInSection> ControlLessons{
+constexpr Dispatchers::LessonsType ControlLessons{
     &PlaceholderLessons::BasicControlPart, &PlaceholderLessons::StabilityPart, &PlaceholderLessons::StallsPart,
     &PlaceholderLessons::TurnsPart};
 constexpr const LessonType& PartsLesson = PlaceholderLessons::PartsSection;
@@ -67,7 +67,8 @@ struct ProgramState {
   GrWindow::ViewportDetailsType Viewport;
 };
 
-// Every module with state of its own, in the order the layers stand: the start of a run.
+}  // namespace
+
 void StartModules() {
   Machine::PowerOn();
   InitGraf::StartModule();
@@ -85,6 +86,8 @@ void StartModules() {
   Common::StartModule();
   Intro::StartModule();
 }
+
+namespace {
 
 // A machine without a mouse or a display: the words of the block in text mode, and exit code 1.
 [[noreturn]] void RefuseToStart(std::uint16_t block, int lines) {
@@ -106,15 +109,23 @@ bool OnRamDrive(Library library) {
 }
 
 // A copy on the RAM drive, read from there from now on; false when there is no room for it.
+// The trace says which copies were made, and which found no room.
 bool CopiedToRamDrive(Library library) {
-  if (!Misc::FileCopiedToRamDrive(PcxDisp::LibraryName(library))) return false;
+  const std::string_view name = PcxDisp::LibraryName(library);
+  if (!Misc::FileCopiedToRamDrive(name)) {
+    Trace::Event({"ramdrive", "full", name});
+    return false;
+  }
   PcxDisp::SetDriveLetter(library, Misc::RamDiskLetter());
+  Trace::Event({"ramdrive", "copy", name});
   return true;
 }
 
 void DeleteRamDriveCopy(Library library) {
-  Misc::DeleteFromRamDrive(PcxDisp::LibraryName(library));
+  const std::string_view name = PcxDisp::LibraryName(library);
+  Misc::DeleteFromRamDrive(name);
   PcxDisp::SetDriveLetter(library, Misc::NoDriveLetter);
+  Trace::Event({"ramdrive", "delete", name});
 }
 
 // Once the opening is over its pictures leave the RAM drive, and so does the main library for a
@@ -173,53 +184,6 @@ void StartUp(ProgramState& state) {
   PcxDisp::OpenLibrary(Library::MainRamDiskLib);
 }
 
-// A section with a menu of four lessons: the lessons of the part chosen there, one after another,
-// until the user leaves for another main section or quits.
-struct SectionOfFourType {
-  std::string_view CaseName;
-  Sections::PartsDoneType* PartsDone;
-  void (*LoadLocalGlobalTexts)();
-  MeaningType (*MenuWithoutResume)(std::uint8_t& visualPage, Sections::PartNumberType& part);
-  LessonFrames::LevelType (*Level)(Sections::PartNumberType& part);
-  const std::array<const LessonType*, Sections::PartsInSection>* Lessons;
-};
-
-const SectionOfFourType PrinciplesSection{"Principles", &Sections::Principles.PartsDone,
-                                          PcplUnit::LoadLocalGlobalTexts, PcplUnit::PrinciplesMenuWithoutResume,
-                                          PcplUnit::Level, &PrinciplesLessons};
-const SectionOfFourType ControlSectionOfFour{"Control", &Sections::Control.PartsDone,
-                                             CtrlUnit::LoadLocalGlobalTexts, CtrlUnit::ControlMenuWithoutResume,
-                                             CtrlUnit::Level, &ControlLessons};
-
-MeaningType GutsOfSectionDispatcher(const SectionOfFourType& section, std::uint8_t& visualPage) {
-  SingleLevel::RestoreWorkingMode();
-  Sections::ClearPartsDone(*section.PartsDone);
-  section.LoadLocalGlobalTexts();
-  Common::ExitToNewMainSection = false;
-  Sections::PartNumberType part = 1;
-  MeaningType request = MeaningType::None;
-  do {
-    request = section.MenuWithoutResume(visualPage, part);
-  } while (request == MeaningType::Resume);
-  if (request != MeaningType::None) return request;
-  const LessonFrames::LevelType level = section.Level(part);
-  while (request != MeaningType::Quit && !Common::ExitToNewMainSection) {
-    if (part < 1 || part > Sections::PartsInSection) {
-      InitGraf::Abort(std::string(section.CaseName) + " CASE part = " + InitGraf::IntegerToString(part));
-    }
-    request = LessonFrames::RunLesson(*(*section.Lessons)[part - 1u], level, visualPage);
-  }
-  return request;
-}
-
-MeaningType Principles(std::uint8_t& visualPage) {
-  return GutsOfSectionDispatcher(PrinciplesSection, visualPage);
-}
-
-MeaningType ControlSection(std::uint8_t& visualPage) {
-  return GutsOfSectionDispatcher(ControlSectionOfFour, visualPage);
-}
-
 MeaningType RunSection(std::uint8_t& visualPage) {
   MainSectionType& section = Common::Section;
   switch (section) {
@@ -228,9 +192,9 @@ MeaningType RunSection(std::uint8_t& visualPage) {
     case MainSectionType::SpeedsSection:
       return SingleLevel::RunSection(SpeedLesson, visualPage, section);
     case MainSectionType::PrinciplesSection:
-      return Principles(visualPage);
+      return Dispatchers::Principles(visualPage, PrinciplesLessons);
     case MainSectionType::ControlSection:
-      return ControlSection(visualPage);
+      return Dispatchers::ControlSection(visualPage, ControlLessons);
     case MainSectionType::ReadingSection:
       return OddsUnit::ReadingSection(visualPage, section);
     case MainSectionType::AboutSection:
@@ -255,7 +219,8 @@ void Shutdown(ProgramState& state) {
   DiskText::OpenText(TextFileName);
   PcxDisp::OpenLibrary(Library::TheEndRamDiskLib);
   OddsUnit::HiResBye(state.VisualPage);
-  PcxDisp::CloseLibraryAndDeleteFromRamDiskIfThere(Library::TheEndRamDiskLib);
+  PcxDisp::CloseLibrary(Library::TheEndRamDiskLib);
+  if (OnRamDrive(Library::TheEndRamDiskLib)) DeleteRamDriveCopy(Library::TheEndRamDiskLib);
 
   TextDisp::ZeroText();
   DiskText::LoadText(ClosingWordsBlock);
