@@ -75,11 +75,11 @@ Result Run(const std::string& script, const std::function<void(std::uint8_t& vis
     Headless::HeadlessHost host(options);
     const Host::Installation installation(host);
     const Console::Target previousConsole = Console::SetTarget({&console, false});
-    Trace::SetTarget(&trace);
     try {
       const Timer::HandlerRestorer timerRestorer;
       const Speaker::Silencer silencer;
       AsAfterTheOpening();
+      Trace::SetTarget(&trace);
       std::uint8_t visualPage = 0;
       body(visualPage);
     } catch (const ProgramExit& exit) {

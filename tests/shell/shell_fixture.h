@@ -17,7 +17,7 @@ struct Result {
   std::optional<int> ExitCode;  // set when the run ended the program (a fault, the script's quit)
   std::string Console;
   std::string Errors;            // the headless host's own complaints
-  std::vector<std::string> Trace;  // without tone lines
+  std::vector<std::string> Trace;  // from the body on, without tone lines
 };
 
 // Runs body(visualPage) with the script playing the user.
