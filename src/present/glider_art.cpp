@@ -33,14 +33,28 @@ constexpr PaperCoordsType PaperCoords{
     .RootTe = {6.73, 4.9},
     .KeelEnd = {5.5, 6.5},
     .Sides = {{
-        {.BattenLes = {{{8.15, 1.56}, {6.8, 1.3}, {5.37, 1.0}, {4.0, 0.73}, {2.63, 0.46}, {1.5, 0.23}, {1.5, 0.23}}},
-         .BattenTes = {{{5.72, 4.45}, {4.7, 3.9}, {3.55, 3.3}, {2.44, 2.7}, {1.35, 2.1}, {0.5, 1.5}, {0.1, 0.55}}},
+        {.BattenLes =
+             {{{8.15, 1.56}, {6.8, 1.3}, {5.37, 1.0}, {4.0, 0.73}, {2.63, 0.46}, {1.5, 0.23}, {1.5, 0.23}}},
+         .BattenTes =
+             {{{5.72, 4.45}, {4.7, 3.9}, {3.55, 3.3}, {2.44, 2.7}, {1.35, 2.1}, {0.5, 1.5}, {0.1, 0.55}}},
          .Tip = {0.4, 0.0},
          .UnderSurfaceTipTe = {0.3, 0.2},
          .CfCorner = {7.37, 2.35},
          .SideCableEnd = {4.7, 1.0}},
-        {.BattenLes = {{{9.7, 2.85}, {10.26, 4.15}, {10.85, 5.4}, {11.42, 6.72}, {12.0, 8.0}, {12.42, 9.1}, {12.42, 9.1}}},
-         .BattenTes = {{{7.4, 5.75}, {8.23, 6.6}, {9.05, 7.68}, {9.87, 8.65}, {10.65, 9.65}, {11.4, 10.3}, {12.4, 10.5}}},
+        {.BattenLes = {{{9.7, 2.85},
+                        {10.26, 4.15},
+                        {10.85, 5.4},
+                        {11.42, 6.72},
+                        {12.0, 8.0},
+                        {12.42, 9.1},
+                        {12.42, 9.1}}},
+         .BattenTes = {{{7.4, 5.75},
+                        {8.23, 6.6},
+                        {9.05, 7.68},
+                        {9.87, 8.65},
+                        {10.65, 9.65},
+                        {11.4, 10.3},
+                        {12.4, 10.5}}},
          .Tip = {12.89, 10.04},
          .UnderSurfaceTipTe = {12.7, 10.18},
          .CfCorner = {9.1, 3.75},
@@ -52,7 +66,8 @@ struct FramingType {
   double LeftMargin, TopMargin, Divisor;
 };
 // By WholeOrPartialGliderArtType: the whole glider, then ever closer views of its nose.
-constexpr std::array<FramingType, 4> Framings{{{1.0, 0.5, 11.5}, {0.5, 1.0, 8.0}, {-1.5, 0.0, 6.0}, {-4.0, -0.8, 4.0}}};
+constexpr std::array<FramingType, 4> Framings{
+    {{1.0, 0.5, 11.5}, {0.5, 1.0, 8.0}, {-1.5, 0.0, 6.0}, {-4.0, -0.8, 4.0}}};
 
 constexpr std::size_t PortSide = static_cast<std::size_t>(SideType::Port);
 constexpr std::size_t StarboardSide = static_cast<std::size_t>(SideType::Starboard);
@@ -60,9 +75,13 @@ constexpr std::size_t StarboardSide = static_cast<std::size_t>(SideType::Starboa
 // The grey levels whose tinted shades the four roles take, in the order of the roles.
 constexpr std::array<std::int16_t, 4> RoleGreyLevels{61, 59, 57, 48};
 
-void SetThickness(std::uint16_t thickness) { Graph::SetLineStyle(Graph::SolidLn, 0, thickness); }
+void SetThickness(std::uint16_t thickness) {
+  Graph::SetLineStyle(Graph::SolidLn, 0, thickness);
+}
 
-void DrawLine(const WireType& line) { Graph::Line(line.Start.X, line.Start.Y, line.Finish.X, line.Finish.Y); }
+void DrawLine(const WireType& line) {
+  Graph::Line(line.Start.X, line.Start.Y, line.Finish.X, line.Finish.Y);
+}
 
 }  // namespace
 
@@ -126,7 +145,8 @@ void TextBackdrop(WholeOrPartialGliderArtType wholeOrPartialGliderArt, std::stri
   DrawLine(coords.Keel);
   Graph::SetColor(HijackedColors[SkyBattensAndWires]);
   for (const auto& side : coords.Battens) {
-    for (const BattenType& batten : side) DrawLine({batten.Fore, batten.Aft});
+    for (const BattenType& batten : side)
+      DrawLine({batten.Fore, batten.Aft});
   }
 
   SetThickness(Graph::NormWidth);
@@ -146,7 +166,8 @@ void TextBackdrop(WholeOrPartialGliderArtType wholeOrPartialGliderArt, std::stri
     DrawLine(wires.Aft);
   }
 
-  TitleStrap::TitleOnStrap(HijackedColors[TitleText], titleString, 63, HijackedColors[ControlFrameAndBaseOfStrap]);
+  TitleStrap::TitleOnStrap(HijackedColors[TitleText], titleString, 63,
+                           HijackedColors[ControlFrameAndBaseOfStrap]);
 }
 
 void TintTextScreenBackdrop(TintType tint) {
@@ -155,7 +176,8 @@ void TintTextScreenBackdrop(TintType tint) {
     VgaColor::TintRgbs(tint, red, green, blue);
     VgaColor::RedefineVgaColor(HijackedColors[role], red, green, blue);
   }
-  for (const ColorType slot : std::array<ColorType, 3>{60, 57, 20}) VgaColor::RestoreVgaColor(slot);
+  for (const ColorType slot : std::array<ColorType, 3>{60, 57, 20})
+    VgaColor::RestoreVgaColor(slot);
 }
 
 }  // namespace GliderArt

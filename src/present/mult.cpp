@@ -24,24 +24,35 @@ constexpr std::uint32_t PromptFlashIntervalMs = 100;
 RectangleType MainBox;
 std::int16_t PromptTop = 0;
 
-std::int16_t ToCoord(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t ToCoord(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 // The last non-empty line among first ... last, counted from first (0 when all are empty).
 int LinesUsed(const QuestionArrayType& lines, int first, int last) {
   for (int line = last; line >= first; --line) {
-    if (!lines[line].empty()) return line - first + 1;
+    if (!lines[line].empty())
+      return line - first + 1;
   }
   return 0;
+}
+
+// A count of options beyond the ten there are would reach past the option records.
+int OptionsThatExist(int number) {
+  return std::clamp(number, 0, MaxOptionsOnScreen);
 }
 
 // Widths here count every character, colour markers included.
 int WidthOfLongest(const QuestionArrayType& lines, int count) {
   std::size_t longest = 0;
-  for (int line = 1; line <= count; ++line) longest = std::max(longest, lines[line].size());
+  for (int line = 1; line <= count; ++line)
+    longest = std::max(longest, lines[line].size());
   return static_cast<int>(longest) * InitGraf::CharacterWidth();
 }
 
-void SetThickness(std::uint16_t thickness) { Graph::SetLineStyle(Graph::SolidLn, 0, thickness); }
+void SetThickness(std::uint16_t thickness) {
+  Graph::SetLineStyle(Graph::SolidLn, 0, thickness);
+}
 
 void FilledBar(int x1, int y1, int x2, int y2, ColorType color) {
   Graph::SetFillStyle(Graph::SolidFill, color);
@@ -76,7 +87,8 @@ void WriteOptionText(const OptionInfoType& option, int number, ColorType color) 
 void HiliteOrDeHiliteOption(int number, bool hilited, bool bars, bool rectangleRequired,
                             const OptionsInfoType& optionsInfo) {
   const OptionInfoType& option = optionsInfo[number];
-  if (option.Chosen) ChosenMark(option, hilited);
+  if (option.Chosen)
+    ChosenMark(option, hilited);
   if (rectangleRequired) {
     const RectangleType& area = option.HiliteCoords;
     if (bars) {
@@ -91,7 +103,8 @@ void HiliteOrDeHiliteOption(int number, bool hilited, bool bars, bool rectangleR
       ThickFrame(area, hilited ? option.HiliteRectColor : option.DullRectColor);
     }
   }
-  if (!bars) WriteOptionText(option, number, hilited ? option.HiliteTextColor : option.DullTextColor);
+  if (!bars)
+    WriteOptionText(option, number, hilited ? option.HiliteTextColor : option.DullTextColor);
 }
 
 void ShowOverview(const MenuInfoType& menuInfo, const OptionInfoType& option, int number) {
@@ -125,12 +138,16 @@ OptionRangeType CheckForCursorOnOption(std::int16_t x, std::int16_t y, OptionRan
       found = static_cast<OptionRangeType>(number);
     }
   }
-  if (found == previous) return found;
+  if (found == previous)
+    return found;
 
   const bool cursorShown = User::CursorRequired;
-  if (cursorShown) User::HideMouseCursor();
-  if (previous != 0) HiliteOrDeHiliteOption(previous, false, style.Bars, style.RectangleRequired, optionsInfo);
-  if (found != 0) HiliteOrDeHiliteOption(found, true, style.Bars, style.RectangleRequired, optionsInfo);
+  if (cursorShown)
+    User::HideMouseCursor();
+  if (previous != 0)
+    HiliteOrDeHiliteOption(previous, false, style.Bars, style.RectangleRequired, optionsInfo);
+  if (found != 0)
+    HiliteOrDeHiliteOption(found, true, style.Bars, style.RectangleRequired, optionsInfo);
   if (style.Menu != nullptr) {
     if (found != 0) {
       ShowOverview(*style.Menu, optionsInfo[found], found);
@@ -138,7 +155,8 @@ OptionRangeType CheckForCursorOnOption(std::int16_t x, std::int16_t y, OptionRan
       MenuPromptSpecifyingTextColor(*style.Menu, style.Menu->OverviewPromptColor);
     }
   }
-  if (cursorShown) User::ShowMouseCursor();
+  if (cursorShown)
+    User::ShowMouseCursor();
   return found;
 }
 
@@ -157,7 +175,8 @@ void OutPromptXY(int x, int y, ColorType color) {
 // Reminds the user what to do: the prompt flashes red and yellow and ends yellow over a black shadow.
 void FlashPrompt() {
   const bool cursorShown = User::CursorRequired;
-  if (cursorShown) User::HideMouseCursor();
+  if (cursorShown)
+    User::HideMouseCursor();
   const QuestionArrayType saved = ScreenText.StringsArray;
   for (int line = 1; line <= MaxTextLinesOnScreen - FirstPromptLine + 1; ++line) {
     ScreenText.StringsArray[line] = saved[line + FirstPromptLine - 1];
@@ -166,15 +185,18 @@ void FlashPrompt() {
   Graph::SetTextJustify(Graph::LeftText, Graph::TopText);
   OutPromptXY(MainBox.TopLeft.X + 21, PromptTop + 3, 0);
   for (int flash = 1; flash <= PromptFlashes; ++flash) {
-    if (flash > 1) Clock::Delay(PromptFlashIntervalMs);
+    if (flash > 1)
+      Clock::Delay(PromptFlashIntervalMs);
     OutPromptXY(MainBox.TopLeft.X + 20, PromptTop + 2, flash % 2 == 1 ? 60 : 62);
   }
   ScreenText.StringsArray = saved;
-  if (cursorShown) User::ShowMouseCursor();
+  if (cursorShown)
+    User::ShowMouseCursor();
 }
 
 // Scripts click an option near the middle of its area, inside the band the pointer is held to.
-void PublishOptionsForScripts(const OptionsInfoType& optionsInfo, int numberOfOptions, int rightLimit, int bottomLimit) {
+void PublishOptionsForScripts(const OptionsInfoType& optionsInfo, int numberOfOptions, int rightLimit,
+                              int bottomLimit) {
   for (int number = 1; number <= numberOfOptions; ++number) {
     const RectangleType& area = optionsInfo[number].HiliteCoords;
     const int x = std::clamp((area.TopLeft.X + area.BottomRight.X) / 2, 10, rightLimit);
@@ -188,8 +210,9 @@ bool SingleButtonDown() {
 }
 
 MeaningType MultAndMenuControl(const GrWindow::ViewportDetailsType& viewport, OptionsInfoType& optionsInfo,
-                               OptionRangeType& optionItem, int numberOfOptionsDisplayed,
+                               OptionRangeType& optionItem, int numberOfOptionsRequested,
                                const ChoiceStyleType& style) {
+  const int numberOfOptionsDisplayed = OptionsThatExist(numberOfOptionsRequested);
   Strip::StripInfo.CursorIndex = Strip::Setup(viewport, Strip::CursorParkPositionType::ParkHigh);
   optionItem = 0;
   while (!User::BothReleased()) {
@@ -209,14 +232,16 @@ MeaningType MultAndMenuControl(const GrWindow::ViewportDetailsType& viewport, Op
   bool wasDown = false;
   while (true) {
     User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
-    optionItem = CheckForCursorOnOption(User::MouseX, User::MouseY, optionItem, optionsInfo, numberOfOptionsDisplayed,
-                                        style);
+    optionItem = CheckForCursorOnOption(User::MouseX, User::MouseY, optionItem, optionsInfo,
+                                        numberOfOptionsDisplayed, style);
     meaning = Strip::CheckForCursorInStrip(Strip::StripInfo.CursorIndex, User::MouseX, User::MouseY);
     const bool down = SingleButtonDown();
-    if (down && (optionItem != 0 || meaning != MeaningType::None)) break;
+    if (down && (optionItem != 0 || meaning != MeaningType::None))
+      break;
     if (down && !wasDown) {
       Strip::UhOh();
-      if (style.Menu == nullptr) FlashPrompt();
+      if (style.Menu == nullptr)
+        FlashPrompt();
     }
     wasDown = down;
   }
@@ -253,11 +278,13 @@ void DefaultColors(OptionsInfoType& optionsInfo) {
 }
 
 void ZeroChosen(OptionsInfoType& optionsInfo) {
-  for (OptionInfoType& option : optionsInfo.Options) option.Chosen = false;
+  for (OptionInfoType& option : optionsInfo.Options)
+    option.Chosen = false;
 }
 
 void ZeroQuestion(QuestionArrayType& questionArray) {
-  for (auto& line : questionArray.Lines) line.Clear();
+  for (auto& line : questionArray.Lines)
+    line.Clear();
 }
 
 void LoadQuestion(std::uint16_t textIndex, MultInfoType& multInfo) {
@@ -265,9 +292,13 @@ void LoadQuestion(std::uint16_t textIndex, MultInfoType& multInfo) {
   DiskText::ReadTextLinesIntoSpecifiedArrayFromCurrentPlaceToTerminatorSpec(0, multInfo.QuestionArray);
 }
 
-void SetPromptLine(std::string_view prompt) { ScreenText.StringsArray[FirstPromptLine] = prompt; }
+void SetPromptLine(std::string_view prompt) {
+  ScreenText.StringsArray[FirstPromptLine] = prompt;
+}
 
-void ShowMult(MultInfoType& multInfo) { ShowMultVerticallyShifted(multInfo, 0); }
+void ShowMult(MultInfoType& multInfo) {
+  ShowMultVerticallyShifted(multInfo, 0);
+}
 
 void ShowMultVerticallyShifted(MultInfoType& multInfo, std::int16_t verticalShiftReceived) {
   const int maxX = InitGraf::MaxX();
@@ -281,25 +312,29 @@ void ShowMultVerticallyShifted(MultInfoType& multInfo, std::int16_t verticalShif
   const int numberOfPromptLines = LinesUsed(screenLines, FirstPromptLine, MaxTextLinesOnScreen);
 
   int spaceNeeded = numberOfQLines * separation + separation + numberOfOptions * separation;
-  if (numberOfPromptLines > 0) spaceNeeded += numberOfPromptLines * separation + separation;
+  if (numberOfPromptLines > 0)
+    spaceNeeded += numberOfPromptLines * separation + separation;
 
   const int letterHeight = Graph::TextHeight("M");
   const int titleBarDepth = 4 * letterHeight + maxY / 60;
-  const int topMarginToQuestion = titleBarDepth + (maxY - titleBarDepth - spaceNeeded) / 2 + verticalShiftReceived;
+  const int topMarginToQuestion =
+      titleBarDepth + (maxY - titleBarDepth - spaceNeeded) / 2 + verticalShiftReceived;
   const int topMarginToTopOption = topMarginToQuestion + numberOfQLines * separation + separation;
   const int topMarginToPrompt = topMarginToTopOption + numberOfOptions * separation + separation;
   PromptTop = ToCoord(topMarginToPrompt - InitGraf::CharacterDepth());
 
   const int widthOfLongestOption = WidthOfLongest(screenLines, numberOfOptions);
-  const int widthOfLongestOfAll = std::max(WidthOfLongest(multInfo.QuestionArray, numberOfQLines), widthOfLongestOption);
+  const int widthOfLongestOfAll =
+      std::max(WidthOfLongest(multInfo.QuestionArray, numberOfQLines), widthOfLongestOption);
   // Questions stand at the left of the screen unless they are very wide.
   const int leftTextMargin = std::min((maxX - widthOfLongestOfAll) / 2, maxX / 8);
 
   const int margin = Graph::TextWidth("MMM");
   const int boxLeft = leftTextMargin - margin;
   const int boxTop = topMarginToQuestion - separation;
-  MainBox = {{ToCoord(boxLeft), ToCoord(boxTop)},
-             {ToCoord(boxLeft + widthOfLongestOfAll + 2 * margin), ToCoord(boxTop + spaceNeeded + separation)}};
+  MainBox = {
+      {ToCoord(boxLeft), ToCoord(boxTop)},
+      {ToCoord(boxLeft + widthOfLongestOfAll + 2 * margin), ToCoord(boxTop + spaceNeeded + separation)}};
   Graphics::ShadowBoxWithRaisedEdge(7, 0, MainBox.TopLeft.X, MainBox.TopLeft.Y, MainBox.BottomRight.X,
                                     MainBox.BottomRight.Y);
 
@@ -325,13 +360,14 @@ void ShowMultVerticallyShifted(MultInfoType& multInfo, std::int16_t verticalShif
 
   Graph::SetColor(56);
   for (int line = FirstPromptLine; line <= MaxTextLinesOnScreen; ++line) {
-    Graph::OutTextXY(ToCoord(leftTextMargin), ToCoord(topMarginToPrompt + (line - FirstPromptLine) * separation),
-                     screenLines[line]);
+    Graph::OutTextXY(ToCoord(leftTextMargin),
+                     ToCoord(topMarginToPrompt + (line - FirstPromptLine) * separation), screenLines[line]);
   }
   ShowOptions(multInfo.OptionsInfo, true, numberOfOptions);
 }
 
-void ShowOptions(const OptionsInfoType& optionsInfo, bool rectanglesRequired, int number) {
+void ShowOptions(const OptionsInfoType& optionsInfo, bool rectanglesRequired, int numberRequested) {
+  const int number = OptionsThatExist(numberRequested);
   SetThickness(Graph::NormWidth);
   for (int i = 1; i <= number; ++i) {
     const OptionInfoType& option = optionsInfo[i];
@@ -341,7 +377,8 @@ void ShowOptions(const OptionsInfoType& optionsInfo, bool rectanglesRequired, in
       Graph::Rectangle(area.TopLeft.X, area.TopLeft.Y, area.BottomRight.X, area.BottomRight.Y);
     }
     WriteOptionText(option, i, option.DullTextColor);
-    if (option.Chosen) ChosenMark(option, false);
+    if (option.Chosen)
+      ChosenMark(option, false);
   }
 }
 
@@ -352,8 +389,8 @@ MeaningType MultControl(const GrWindow::ViewportDetailsType& viewport, OptionsIn
 }
 
 MeaningType MenuControl(const GrWindow::ViewportDetailsType& viewport, OptionsInfoType& optionsInfo,
-                        OptionRangeType& optionItem, int numberOfOptionsDisplayed, const MenuInfoType& menuInfo,
-                        bool rectangleRequired) {
+                        OptionRangeType& optionItem, int numberOfOptionsDisplayed,
+                        const MenuInfoType& menuInfo, bool rectangleRequired) {
   return MultAndMenuControl(viewport, optionsInfo, optionItem, numberOfOptionsDisplayed,
                             {.Bars = false, .RectangleRequired = rectangleRequired, .Menu = &menuInfo});
 }
@@ -371,11 +408,16 @@ void MenuPromptSpecifyingTextColor(const MenuInfoType& menuInfo, ColorType color
   FilledBar(box.TopLeft.X, box.TopLeft.Y, box.BottomRight.X, box.BottomRight.Y, menuInfo.OverviewBlankColor);
   ThickFrame(box, menuInfo.OverviewBlankColor);
   Graph::SetColor(color);
-  TextDisp::ShowAnnotationXY(ToCoord(box.TopLeft.X + 30), ToCoord(box.TopLeft.Y + 20), menuInfo.OverviewTexts[0]);
+  TextDisp::ShowAnnotationXY(ToCoord(box.TopLeft.X + 30), ToCoord(box.TopLeft.Y + 20),
+                             menuInfo.OverviewTexts[0]);
 }
 
-RectangleType MainBoxCoords() { return MainBox; }
+RectangleType MainBoxCoords() {
+  return MainBox;
+}
 
-std::int16_t PromptAreaTopY() { return PromptTop; }
+std::int16_t PromptAreaTopY() {
+  return PromptTop;
+}
 
 }  // namespace Mult

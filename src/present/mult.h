@@ -78,8 +78,8 @@ void ShowOptions(const OptionsInfoType& optionsInfo, bool rectanglesRequired, in
 MeaningType MultControl(const GrWindow::ViewportDetailsType& viewport, OptionsInfoType& optionsInfo,
                         OptionRangeType& optionItem, int numberOfOptionsDisplayed);
 MeaningType MenuControl(const GrWindow::ViewportDetailsType& viewport, OptionsInfoType& optionsInfo,
-                        OptionRangeType& optionItem, int numberOfOptionsDisplayed, const MenuInfoType& menuInfo,
-                        bool rectangleRequired);
+                        OptionRangeType& optionItem, int numberOfOptionsDisplayed,
+                        const MenuInfoType& menuInfo, bool rectangleRequired);
 
 // Clears the prompt area of the last question box.
 void ClearPrompt();

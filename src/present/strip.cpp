@@ -19,9 +19,13 @@ namespace {
 
 constexpr std::string_view ScriptGroup = "strip";
 
-std::int16_t ToCoord(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t ToCoord(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
-StripBoxType& Box(int item) { return StripInfo.Strip.ActiveItems[static_cast<std::size_t>(item - 1)]; }
+StripBoxType& Box(int item) {
+  return StripInfo.Strip.ActiveItems[static_cast<std::size_t>(item - 1)];
+}
 
 void InitialiseCommonInfo(const GrWindow::ViewportDetailsType& viewport) {
   StripCommonInfoType& info = StripInfo.CommonInfo;
@@ -37,11 +41,18 @@ void InitialiseCommonInfo(const GrWindow::ViewportDetailsType& viewport) {
   info.CenterY = static_cast<std::int16_t>(info.TopY + info.Depth / 2);
   // Sides lean less where pixels are square (640x480), more where they are flat (640x200).
   switch (InitGraf::GraphMode()) {
-    case Graph::VGAMed: info.SlantOffsetX = info.Depth; break;
-    case Graph::VGAHi: info.SlantOffsetX = static_cast<std::uint16_t>(2 * info.Depth / 3); break;
-    default: info.SlantOffsetX = static_cast<std::uint16_t>(2 * info.Depth); break;
+    case Graph::VGAMed:
+      info.SlantOffsetX = info.Depth;
+      break;
+    case Graph::VGAHi:
+      info.SlantOffsetX = static_cast<std::uint16_t>(2 * info.Depth / 3);
+      break;
+    default:
+      info.SlantOffsetX = static_cast<std::uint16_t>(2 * info.Depth);
+      break;
   }
-  info.Colors = {.MainBox = {7, 63}, .Outline = {56, 7}, .Text = {0, 56}, .TextShadow = {0, 56}, .MainShadow = 0};
+  info.Colors = {
+      .MainBox = {7, 63}, .Outline = {56, 7}, .Text = {0, 56}, .TextShadow = {0, 56}, .MainShadow = 0};
 }
 
 void InitialiseTextWidths() {
@@ -61,16 +72,19 @@ void AssembleStrip(const GrWindow::ViewportDetailsType& viewport) {
   auto& dummy = StripInfo.Strip.DummyCursorParkPointsX;
 
   int count = 0;
-  for (const bool activated : ItemsActivatedArray.Items) count += activated ? 1 : 0;
+  for (const bool activated : ItemsActivatedArray.Items)
+    count += activated ? 1 : 0;
   const int numberOfItems = count < MaxActiveItemsInStrip ? count : MaxActiveItemsInStrip;
   StripInfo.NumberOfActiveItemsInStrip = static_cast<std::uint8_t>(numberOfItems);
   StripInfo.CursorIndex = 0;
   StripInfo.Meaning = MeaningType::None;
 
   int item = 0;
-  for (int ordinal = static_cast<int>(MeaningType::Next); ordinal >= static_cast<int>(MeaningType::GoBack); --ordinal) {
+  for (int ordinal = static_cast<int>(MeaningType::Next); ordinal >= static_cast<int>(MeaningType::GoBack);
+       --ordinal) {
     const auto meaning = static_cast<MeaningType>(ordinal);
-    if (!ItemsActivatedArray[meaning] || item == MaxActiveItemsInStrip) continue;
+    if (!ItemsActivatedArray[meaning] || item == MaxActiveItemsInStrip)
+      continue;
     ++item;
     StripBoxType& box = Box(item);
     auto& x = box.PointsX;
@@ -114,7 +128,8 @@ void FillAndOutline(std::span<const PointType> body, ColorType fillColor, ColorT
   Graph::FillPoly(body);
   Graph::SetColor(outlineColor);
   std::array<PointType, 5> outline{};
-  for (std::size_t i = 0; i < body.size(); ++i) outline[i] = body[i];
+  for (std::size_t i = 0; i < body.size(); ++i)
+    outline[i] = body[i];
   outline[body.size()] = body[0];
   Graph::DrawPoly(std::span<const PointType>(outline.data(), body.size() + 1));
 }
@@ -144,19 +159,22 @@ void DisplayActiveItem(int item, bool withShadow) {
   const StripBoxType& box = Box(item);
   const HiliteStateType state = box.HiliteState;
   const bool cursorWasShown = User::CursorRequired;
-  if (cursorWasShown) User::HideMouseCursor();
+  if (cursorWasShown)
+    User::HideMouseCursor();
   const auto& x = box.PointsX;
   const std::array<PointType, 4> body{{{x[TopLeft], ToCoord(info.TopY)},
                                        {x[TopRight], ToCoord(info.TopY)},
                                        {x[BottomRight], ToCoord(info.BottomY)},
                                        {x[BottomLeft], ToCoord(info.BottomY)}}};
-  if (withShadow) FillShadow(body);
+  if (withShadow)
+    FillShadow(body);
   FillAndOutline(body, info.Colors.MainBox[state], info.Colors.Outline[state]);
   Graph::SetColor(info.Colors.Text[state]);
   Graph::SetTextJustify(Graph::CenterText, Graph::CenterText);
   Graph::OutTextXY(box.Center.X, box.Center.Y, TextInfo[box.Meaning].Text);
   Graph::SetTextJustify(Graph::LeftText, Graph::TopText);
-  if (cursorWasShown) User::ShowMouseCursor();
+  if (cursorWasShown)
+    User::ShowMouseCursor();
 }
 
 void DisplayStrip() {
@@ -166,8 +184,10 @@ void DisplayStrip() {
     DisplayTriangle(StripInfo.Strip.CursorParkPointsX);
     DisplayTriangle(StripInfo.Strip.DummyCursorParkPointsX);
   }
-  if (numberOfItems < 1) InitGraf::Abort("UNIT Strip, PROC DisplayStrip; numberOfActiveItemsInStrip < 1.");
-  for (int item = numberOfItems; item >= 1; --item) DisplayActiveItem(item, true);
+  if (numberOfItems < 1)
+    InitGraf::Abort("UNIT Strip, PROC DisplayStrip; numberOfActiveItemsInStrip < 1.");
+  for (int item = numberOfItems; item >= 1; --item)
+    DisplayActiveItem(item, true);
 }
 
 void ParkPointerCursor(CursorParkPositionType parkPosition) {
@@ -208,8 +228,10 @@ MeaningType GutsOfControl(const GrWindow::ViewportDetailsType& viewport, bool co
       User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
       const MeaningType meaning = CheckForCursorInStrip(StripInfo.CursorIndex, User::MouseX, User::MouseY);
       const bool down = SingleButtonDown();
-      if (down && meaning != MeaningType::None) break;
-      if (down && !wasDown) UhOh();
+      if (down && meaning != MeaningType::None)
+        break;
+      if (down && !wasDown)
+        UhOh();
       wasDown = down;
     }
     User::ConfineMouseVert(0, static_cast<std::int16_t>(InitGraf::MaxY()));
@@ -236,7 +258,9 @@ void StartModule() {
   StripInfo = {};
 }
 
-void ZeroStrip() { ItemsActivatedArray = {}; }
+void ZeroStrip() {
+  ItemsActivatedArray = {};
+}
 
 void UhOh() {
   Speaker::Sound(40);
@@ -255,13 +279,15 @@ std::uint8_t Setup(const GrWindow::ViewportDetailsType& viewport, CursorParkPosi
   return 0;
 }
 
-MeaningType CheckForCursorInStrip(std::uint8_t& lastItemCursorWasOn, std::int16_t cursorX, std::int16_t cursorY) {
+MeaningType CheckForCursorInStrip(std::uint8_t& lastItemCursorWasOn, std::int16_t cursorX,
+                                  std::int16_t cursorY) {
   const StripCommonInfoType& info = StripInfo.CommonInfo;
   std::uint8_t found = 0;
   if (cursorY >= info.TopY && cursorY <= info.BottomY) {
     for (int item = 1; item <= StripInfo.NumberOfActiveItemsInStrip && found == 0; ++item) {
       const CursorSensitiveRangeType& range = Box(item).CursorSensetiveRectangle;
-      if (cursorX >= range.LeftX && cursorX <= range.RightX) found = static_cast<std::uint8_t>(item);
+      if (cursorX >= range.LeftX && cursorX <= range.RightX)
+        found = static_cast<std::uint8_t>(item);
     }
   }
   if (found != lastItemCursorWasOn) {
@@ -288,7 +314,8 @@ MeaningType ControlButLetMouseWanderForMousePractice(const GrWindow::ViewportDet
 }
 
 MeaningType NextBackLastMenuControl(const GrWindow::ViewportDetailsType& viewport) {
-  for (const MeaningType item : {MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next}) {
+  for (const MeaningType item :
+       {MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next}) {
     ItemsActivatedArray[item] = true;
   }
   return Control(viewport);
@@ -299,10 +326,13 @@ void PublishItemsForScripts() {
   for (int item = 1; item <= StripInfo.NumberOfActiveItemsInStrip; ++item) {
     const StripBoxType& box = Box(item);
     const CursorSensitiveRangeType& range = box.CursorSensetiveRectangle;
-    ScriptTargets::Publish(ScriptGroup, MeaningName(box.Meaning), {(range.LeftX + range.RightX) / 2, info.CenterY});
+    ScriptTargets::Publish(ScriptGroup, MeaningName(box.Meaning),
+                           {(range.LeftX + range.RightX) / 2, info.CenterY});
   }
 }
 
-void WithdrawItemsForScripts() { ScriptTargets::ClearGroup(ScriptGroup); }
+void WithdrawItemsForScripts() {
+  ScriptTargets::ClearGroup(ScriptGroup);
+}
 
 }  // namespace Strip

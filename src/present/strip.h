@@ -41,11 +41,13 @@ struct ByItemMeaning {
   std::array<ElementType, NumberOfItemMeanings> Items{};
 
   ElementType& operator[](MeaningType meaning) { return Items[static_cast<std::size_t>(meaning) - 1]; }
-  const ElementType& operator[](MeaningType meaning) const { return Items[static_cast<std::size_t>(meaning) - 1]; }
+  const ElementType& operator[](MeaningType meaning) const {
+    return Items[static_cast<std::size_t>(meaning) - 1];
+  }
 };
 
 struct MeaningDependantInfoEntryType {
-  BoundedString<20> Text;      // the item's label
+  BoundedString<20> Text;       // the item's label
   std::uint16_t TextWidth = 0;  // pixels, worked out each time the strip is set up
 };
 using MeaningDependantInfoType = ByItemMeaning<MeaningDependantInfoEntryType>;
@@ -57,7 +59,9 @@ enum class CursorParkPositionType : std::uint8_t { ParkHigh = 0, ParkOnNextBox =
 
 struct ColorPairType {
   ColorType Normal = 0, Hilit = 0;
-  ColorType operator[](HiliteStateType state) const { return state == HiliteStateType::Hilit ? Hilit : Normal; }
+  ColorType operator[](HiliteStateType state) const {
+    return state == HiliteStateType::Hilit ? Hilit : Normal;
+  }
 };
 struct StripColorsType {
   ColorPairType MainBox, Outline, Text, TextShadow;
@@ -86,14 +90,14 @@ struct StripBoxType {
 };
 struct StripType {
   std::array<StripBoxType, MaxActiveItemsInStrip> ActiveItems{};  // items 1-5 as [0]-[4]; 1 is rightmost
-  std::array<std::int16_t, 3> CursorParkPointsX{};       // TopLeft, TopRight, BottomRight
-  std::array<std::int16_t, 3> DummyCursorParkPointsX{};  // the same corners
+  std::array<std::int16_t, 3> CursorParkPointsX{};                // TopLeft, TopRight, BottomRight
+  std::array<std::int16_t, 3> DummyCursorParkPointsX{};           // the same corners
 };
 struct StripInfoType {
   StripCommonInfoType CommonInfo;
   StripType Strip;
   std::uint8_t NumberOfActiveItemsInStrip = 0;
-  std::uint8_t CursorIndex = 0;  // the item the pointer was last on; 0 none
+  std::uint8_t CursorIndex = 0;             // the item the pointer was last on; 0 none
   MeaningType Meaning = MeaningType::None;  // under the pointer at the last test
 };
 
@@ -113,7 +117,8 @@ void UhOh();
 // (no item under the pointer yet). Fatal when no item is on.
 std::uint8_t Setup(const GrWindow::ViewportDetailsType& viewport, CursorParkPositionType parkPosition);
 // The item under the point, redrawing the highlight when it moved to another item.
-MeaningType CheckForCursorInStrip(std::uint8_t& lastItemCursorWasOn, std::int16_t cursorX, std::int16_t cursorY);
+MeaningType CheckForCursorInStrip(std::uint8_t& lastItemCursorWasOn, std::int16_t cursorX,
+                                  std::int16_t cursorY);
 
 // The standard wait: the pointer slides along the strip only; returns an item's meaning, never None.
 MeaningType Control(const GrWindow::ViewportDetailsType& viewport);

@@ -1,12 +1,13 @@
 #include "present/text_disp.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "machine/clock.h"
 #include "machine/graph.h"
-#include "platform/graphics.h"
 #include "platform/gr_window.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "present/glider_art.h"
 
@@ -16,7 +17,9 @@ namespace {
 // While the user watches a page being written, each line appears a moment after the one before.
 constexpr std::uint32_t LineAppearsAfterMs = 30;
 
-std::int16_t ToCoord(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t ToCoord(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 int VisibleLength(std::string_view line) {
   const auto markers = std::count(line.begin(), line.end(), ColorMarkerStart);
@@ -26,39 +29,38 @@ int VisibleLength(std::string_view line) {
 // The highlight that stands out from the backdrop's cast.
 ColorType HighlightColor(TintType tint) {
   switch (tint) {
-    case TintType::GrayTint: return 4;
+    case TintType::GrayTint:
+      return 4;
     case TintType::BlueTint:
     case TintType::CyanTint:
-    case TintType::MagentaTint: return 57;
+    case TintType::MagentaTint:
+      return 57;
     case TintType::GreenTint:
     case TintType::RedTint:
-    case TintType::BrownTint: return 20;
+    case TintType::BrownTint:
+      return 20;
   }
   return 4;
 }
 
-// An unknown letter keeps the colour in force: a typing slip in a text costs a colour, not a word.
+struct MarkerColorType {
+  char Letter;
+  ColorType Color;
+};
+constexpr std::array<MarkerColorType, 22> MarkerColors{
+    {{'A', 56}, {'D', 56}, {'d', 56}, {'B', 20}, {'b', 20}, {'C', 59}, {'G', 58}, {'L', 7},
+     {'l', 7},  {'M', 61}, {'R', 60}, {'U', 57}, {'W', 63}, {'w', 63}, {'Y', 62}, {'y', 62},
+     {'a', 0},  {'u', 1},  {'g', 2},  {'c', 3},  {'r', 4},  {'m', 5}}};
+
+// An unknown letter keeps the colour in force: a slip in a text costs a colour, not a word.
 ColorType MarkerColor(char letter, TintType tint, ColorType currentColor) {
-  switch (letter) {
-    case 'A': case 'D': case 'd': return 56;
-    case 'B': case 'b': return 20;
-    case 'C': return 59;
-    case 'G': return 58;
-    case 'L': case 'l': return 7;
-    case 'M': return 61;
-    case 'R': return 60;
-    case 'U': return 57;
-    case 'W': case 'w': return 63;
-    case 'Y': case 'y': return 62;
-    case 'a': return 0;
-    case 'u': return 1;
-    case 'g': return 2;
-    case 'c': return 3;
-    case 'r': return 4;
-    case 'm': return 5;
-    case 'H': case 'h': return HighlightColor(tint);
-    default: return currentColor;
+  if (letter == 'H' || letter == 'h')
+    return HighlightColor(tint);
+  for (const MarkerColorType& marker : MarkerColors) {
+    if (marker.Letter == letter)
+      return marker.Color;
   }
+  return currentColor;
 }
 
 // Writes one line piece by piece, switching colour at each marker. A "^" at the very end of a line
@@ -68,23 +70,29 @@ void WriteMarkedLine(std::int16_t x, std::int16_t y, std::string_view line, Tint
   while (true) {
     const std::size_t marker = line.find(ColorMarkerStart);
     const std::string_view piece = line.substr(0, marker);
-    if (!piece.empty()) Graph::OutTextXY(ToCoord(penX), y, piece);
-    if (marker == std::string_view::npos) return;
-    if (marker + 1 < line.size()) Graph::SetColor(MarkerColor(line[marker + 1], tint, Graph::GetColor()));
+    if (!piece.empty())
+      Graph::OutTextXY(ToCoord(penX), y, piece);
+    if (marker == std::string_view::npos)
+      return;
+    if (marker + 1 < line.size())
+      Graph::SetColor(MarkerColor(line[marker + 1], tint, Graph::GetColor()));
     penX += Graph::TextWidth(piece);
     line.remove_prefix(std::min(marker + 2, line.size()));
   }
 }
 
-void GutsOfShowTextLinesXY(int numberOfLinesToDisplay, std::int16_t x, std::int16_t y, int textVerticalSeparation,
-                           QuestionArrayType& stringsArray, TintType tint, std::uint32_t pauseBeforeLineMs) {
+void GutsOfShowTextLinesXY(int numberOfLinesToDisplay, std::int16_t x, std::int16_t y,
+                           int textVerticalSeparation, QuestionArrayType& stringsArray, TintType tint,
+                           std::uint32_t pauseBeforeLineMs) {
   Graph::SetTextJustify(Graph::LeftText, Graph::TopText);
   Graph::SetColor(0);
   for (int i = 1; i <= numberOfLinesToDisplay; ++i) {
-    if (pauseBeforeLineMs > 0) Clock::Delay(pauseBeforeLineMs);
+    if (pauseBeforeLineMs > 0)
+      Clock::Delay(pauseBeforeLineMs);
     WriteMarkedLine(x, ToCoord(y + textVerticalSeparation * (i - 1)), stringsArray[i], tint);
   }
-  for (auto& line : stringsArray.Lines) line.Clear();
+  for (auto& line : stringsArray.Lines)
+    line.Clear();
 }
 
 void Subtitle(int x, int y, std::string_view s) {
@@ -146,19 +154,26 @@ int CentredLeft() {
 }  // namespace
 
 void ZeroText() {
-  for (auto& line : ScreenText.StringsArray.Lines) line.Clear();
+  for (auto& line : ScreenText.StringsArray.Lines)
+    line.Clear();
 }
 
-void ShowText(std::uint8_t& visualPage) { ShowTextMainStuff(visualPage, false); }
+void ShowText(std::uint8_t& visualPage) {
+  ShowTextMainStuff(visualPage, false);
+}
 
-void ShowTextLettingUserSeeTextGoOn(std::uint8_t& visualPage) { ShowTextMainStuff(visualPage, true); }
+void ShowTextLettingUserSeeTextGoOn(std::uint8_t& visualPage) {
+  ShowTextMainStuff(visualPage, true);
+}
 
 void ShowTextXY(std::int16_t x, std::int16_t y) {
   ShowTextLinesXY(CountLines(ScreenText.StringsArray), x, y, VerticalSeparationBetweenTextLines(),
                   ScreenText.StringsArray);
 }
 
-void ShowTextXYWithBox(std::int16_t x, std::int16_t y) { TextXYWithBox(x, y); }
+void ShowTextXYWithBox(std::int16_t x, std::int16_t y) {
+  TextXYWithBox(x, y);
+}
 
 void ShowTextCentered() {
   const int numberOfLines = CountLines(ScreenText.StringsArray);
@@ -167,7 +182,9 @@ void ShowTextCentered() {
   ShowTextLinesXY(numberOfLines, ToCoord(CentredLeft()), ToCoord(top), separation, ScreenText.StringsArray);
 }
 
-void ShowTextCenteredHorizontallyWithBox(std::int16_t y) { TextXYWithBox(ToCoord(CentredLeft()), y); }
+void ShowTextCenteredHorizontallyWithBox(std::int16_t y) {
+  TextXYWithBox(ToCoord(CentredLeft()), y);
+}
 
 void ShowAnnotationXY(std::int16_t x, std::int16_t y, const QuestionArrayType& textBuffer) {
   const int numberOfLines = CountLines(textBuffer);
@@ -181,35 +198,41 @@ void ShowAnnotationXYVertical(std::int16_t x, std::int16_t y, const QuestionArra
   Graph::SetTextStyle(Graph::DefaultFont, Graph::VertDir, 1);
   Graph::SetTextJustify(Graph::LeftText, Graph::BottomText);
   const int numberOfLines = CountLines(textBuffer);
-  for (int i = 1; i <= numberOfLines; ++i) Graph::OutTextXY(ToCoord(x + 10 * (i - 1)), y, textBuffer[i]);
+  for (int i = 1; i <= numberOfLines; ++i)
+    Graph::OutTextXY(ToCoord(x + 10 * (i - 1)), y, textBuffer[i]);
   Graph::SetTextStyle(Graph::DefaultFont, Graph::HorizDir, 1);
   Graph::SetTextJustify(Graph::LeftText, Graph::TopText);
 }
 
 void ShowTextLinesXY(int numberOfLinesToDisplay, std::int16_t x, std::int16_t y, int textVerticalSeparation,
                      QuestionArrayType& stringsArray) {
-  GutsOfShowTextLinesXY(numberOfLinesToDisplay, x, y, textVerticalSeparation, stringsArray, TintType::GrayTint, 0);
+  GutsOfShowTextLinesXY(numberOfLinesToDisplay, x, y, textVerticalSeparation, stringsArray,
+                        TintType::GrayTint, 0);
 }
 
-void ShowTextLinesXYWithIntelligentHiliteCapability(int numberOfLinesToDisplay, std::int16_t x, std::int16_t y,
-                                                     int textVerticalSeparation, QuestionArrayType& stringsArray,
-                                                     TintType tint) {
+void ShowTextLinesXYWithIntelligentHiliteCapability(int numberOfLinesToDisplay, std::int16_t x,
+                                                    std::int16_t y, int textVerticalSeparation,
+                                                    QuestionArrayType& stringsArray, TintType tint) {
   GutsOfShowTextLinesXY(numberOfLinesToDisplay, x, y, textVerticalSeparation, stringsArray, tint, 0);
 }
 
 int CountLines(const QuestionArrayType& stringsArray) {
   for (int line = MaxTextLinesOnScreen; line >= 1; --line) {
-    if (!stringsArray[line].empty()) return line;
+    if (!stringsArray[line].empty())
+      return line;
   }
   return 0;
 }
 
 int WidthOfLongestTextLine(int numberOfLinesToDisplay, const QuestionArrayType& stringsArray) {
   int longest = 0;
-  for (int i = 1; i <= numberOfLinesToDisplay; ++i) longest = std::max(longest, VisibleLength(stringsArray[i]));
+  for (int i = 1; i <= numberOfLinesToDisplay; ++i)
+    longest = std::max(longest, VisibleLength(stringsArray[i]));
   return longest * Graph::TextWidth("W");
 }
 
-int VerticalSeparationBetweenTextLines() { return InitGraf::MaxY() / 34 + 2; }
+int VerticalSeparationBetweenTextLines() {
+  return InitGraf::MaxY() / 34 + 2;
+}
 
 }  // namespace TextDisp

@@ -43,9 +43,9 @@ void ShowAnnotationXYVertical(std::int16_t x, std::int16_t y, const QuestionArra
 // out on the given tint); then it empties the lines.
 void ShowTextLinesXY(int numberOfLinesToDisplay, std::int16_t x, std::int16_t y, int textVerticalSeparation,
                      QuestionArrayType& stringsArray);
-void ShowTextLinesXYWithIntelligentHiliteCapability(int numberOfLinesToDisplay, std::int16_t x, std::int16_t y,
-                                                     int textVerticalSeparation, QuestionArrayType& stringsArray,
-                                                     TintType tint);
+void ShowTextLinesXYWithIntelligentHiliteCapability(int numberOfLinesToDisplay, std::int16_t x,
+                                                    std::int16_t y, int textVerticalSeparation,
+                                                    QuestionArrayType& stringsArray, TintType tint);
 
 // The index of the last non-empty line (0 when all are empty).
 int CountLines(const QuestionArrayType& stringsArray);

@@ -42,9 +42,12 @@ void GutsOfTitleOnStrap(ColorType textColor, std::string_view title, ColorType t
 
 }  // namespace
 
-void StartModule() { BottomOfTitleRow = 0; }
+void StartModule() {
+  BottomOfTitleRow = 0;
+}
 
-void TitleOnStrap(ColorType textColor, std::string_view title, ColorType topEdgeColor, ColorType bottomEdgeColor) {
+void TitleOnStrap(ColorType textColor, std::string_view title, ColorType topEdgeColor,
+                  ColorType bottomEdgeColor) {
   GutsOfTitleOnStrap(textColor, title, topEdgeColor, bottomEdgeColor, false);
 }
 
@@ -53,6 +56,8 @@ void EmbossedTitleOnStrap(ColorType textColor, std::string_view title, ColorType
   GutsOfTitleOnStrap(textColor, title, topEdgeColor, bottomEdgeColor, true);
 }
 
-std::int16_t BottomOfTitle() { return BottomOfTitleRow; }
+std::int16_t BottomOfTitle() {
+  return BottomOfTitleRow;
+}
 
 }  // namespace TitleStrap

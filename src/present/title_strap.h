@@ -11,7 +11,8 @@ namespace TitleStrap {
 
 void StartModule();  // no strap drawn yet: BottomOfTitle 0
 
-void TitleOnStrap(ColorType textColor, std::string_view title, ColorType topEdgeColor, ColorType bottomEdgeColor);
+void TitleOnStrap(ColorType textColor, std::string_view title, ColorType topEdgeColor,
+                  ColorType bottomEdgeColor);
 // The title with a raised look: a copy in each edge colour, one pixel up-left and down-right.
 void EmbossedTitleOnStrap(ColorType textColor, std::string_view title, ColorType topEdgeColor,
                           ColorType bottomEdgeColor);
