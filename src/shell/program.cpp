@@ -7,6 +7,7 @@
 #include "glider/bhnd_glid.h"
 #include "glider/glid_modl.h"
 #include "glider/simulate.h"
+#include "lessons/axes_unit.h"
 #include "lessons/lesson_frames.h"
 #include "lessons/sections.h"
 #include "machine/clock.h"
@@ -51,7 +52,7 @@ constexpr Dispatchers::LessonsType PrinciplesLessons{
     &PlaceholderLessons::BasicsPart, &PlaceholderLessons::LiftPart, &PlaceholderLessons::DragPart,
     &PlaceholderLessons::PerformancePart};
 constexpr Dispatchers::LessonsType ControlLessons{
-    &PlaceholderLessons::BasicControlPart, &PlaceholderLessons::StabilityPart, &PlaceholderLessons::StallsPart,
+    &AxesUnit::BasicControlPart, &PlaceholderLessons::StabilityPart, &PlaceholderLessons::StallsPart,
     &PlaceholderLessons::TurnsPart};
 constexpr const LessonType& PartsLesson = PlaceholderLessons::PartsSection;
 constexpr const LessonType& SpeedLesson = PlaceholderLessons::SpeedSection;

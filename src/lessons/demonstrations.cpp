@@ -1,0 +1,115 @@
+#include "lessons/demonstrations.h"
+
+#include <string>
+
+#include "machine/graph.h"
+#include "platform/init_graf.h"
+#include "platform/maths.h"
+#include "platform/user.h"
+#include "present/text_disp.h"
+#include "present/title_strap.h"
+
+namespace Demonstrations {
+
+namespace {
+
+constexpr ColorType StrapTopEdgeColor = 63;
+constexpr ColorType StrapBottomEdgeColor = 3;
+constexpr double LargestPitchAngle = Maths::Pi / 9;        // 20 degrees
+constexpr double LargestRollOrYawAngle = Maths::EighthPi;  // 22.5 degrees
+
+// Where the result text goes: below the band, right of the left margin.
+constexpr std::int16_t FootLeft = 30;
+constexpr std::int16_t FootTop = 272;
+
+std::int16_t Coord(int value) {
+  return static_cast<std::int16_t>(value);
+}
+
+bool SingleButtonDown() {
+  return User::MouseButton == User::ButtonType::LeftB || User::MouseButton == User::ButtonType::RightB;
+}
+
+void DrawOnHiddenPage(std::uint8_t visualPage) {
+  GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(visualPage));
+}
+
+void SolidBar(ColorType color, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+  Graph::SetColor(color);
+  Graph::SetFillStyle(Graph::SolidFill, color);
+  Graph::Bar(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+CombinedTitleType CombinedTitle(std::string_view title, std::string_view subtitle) {
+  return std::string(title) + " - " + std::string(subtitle);
+}
+
+void Strap(std::string_view title) {
+  TitleStrap::EmbossedTitleOnStrap(BackgroundColor, title, StrapTopEdgeColor, StrapBottomEdgeColor);
+}
+
+void OnBothPages(std::uint8_t& visualPage, const std::function<void()>& drawScreen,
+                 const std::function<void()>& afterFlip) {
+  for (int page = 0; page < 2; ++page) {
+    DrawOnHiddenPage(visualPage);
+    drawScreen();
+    GrWindow::ChangeVisualPage(visualPage);
+    if (afterFlip)
+      afterFlip();
+  }
+}
+
+void UntilPressed(std::uint8_t& visualPage, const std::function<void()>& drawPicture) {
+  // The press that brought the user here must not end the demonstration at once.
+  while (!User::BothReleased()) {
+  }
+  do {
+    User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
+    DrawOnHiddenPage(visualPage);
+    drawPicture();
+    GrWindow::ChangeVisualPage(visualPage);
+  } while (!SingleButtonDown());
+}
+
+void Demonstrate(const GrWindow::ViewportDetailsType& viewport, std::uint8_t& visualPage,
+                 ColorType background, const std::function<void()>& drawFigure, std::int16_t bandBottom) {
+  UntilPressed(visualPage, [&] {
+    SolidBar(background, 0, TitleStrap::BottomOfTitle(), Coord(viewport.PixelsWide), bandBottom);
+    drawFigure();
+  });
+}
+
+double PitchAngle(std::int16_t mouseY) {
+  const int middle = InitGraf::MaxY() / 2;
+  return (mouseY - middle) * LargestPitchAngle / middle;
+}
+
+double RollOrYawAngle(std::int16_t mouseX) {
+  const int middle = InitGraf::MaxX() / 2;
+  return LargestRollOrYawAngle * (middle - mouseX) / middle;
+}
+
+void MouseToMiddleRow() {
+  User::MoveMouse(User::MouseX, Coord(InitGraf::MaxY() / 2));
+}
+
+void MouseToMiddleColumn() {
+  User::MoveMouse(Coord(InitGraf::MaxX() / 2), User::MouseY);
+}
+
+PointType ProfileOffset(const GrWindow::ViewportDetailsType& viewport) {
+  return {Coord(viewport.PixelsWide / 8), Coord(-(viewport.PixelsDeep / 8))};
+}
+
+void ShowLinesXY(const QuestionArrayType& lines, std::int16_t x, std::int16_t y) {
+  ScreenText.StringsArray = lines;
+  TextDisp::ShowTextXY(x, y);
+}
+
+void ClearFootForResult(const GrWindow::ViewportDetailsType& viewport, ColorType background) {
+  SolidBar(background, FootLeft, FootTop, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep));
+}
+
+}  // namespace Demonstrations
