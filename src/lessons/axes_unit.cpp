@@ -255,15 +255,13 @@ void RollByWeightShift(RunType& run) {
   LessonFrames::Strip(run, 10, 10);
 }
 
-enum class PaletteType : std::uint8_t { AsItIs, Restored };
-
-// The paraglider in flight, with the text on the left.
-template <std::uint16_t Block, std::uint16_t Back, std::uint16_t Next, PaletteType Palette>
+// The paraglider in flight, with the text on the left. The picture needs the standard colours,
+// also after a text page such as the licence notice.
+template <std::uint16_t Block, std::uint16_t Back, std::uint16_t Next>
 void ParagliderPicture(RunType& run) {
   PcxDisp::DisplayPcxFileWithTitleBarWithoutResettingGraphics(ImageIdentifierType::Paraglid, BackgroundColor,
                                                               CombinedTitle, 63, 3, run.VisualPage);
-  if constexpr (Palette == PaletteType::Restored)
-    VgaColor::RestoreVgaColors();
+  VgaColor::RestoreVgaColors();
   DiskText::LoadText(Block);
   TextDisp::ShowTextXY(30, 190);
   LessonFrames::Strip(run, Back, Next);
@@ -500,11 +498,11 @@ constexpr std::array Frames{
     PageFrame(57, TextIndex.YawAutomatic, Art::Whole, Show::PageLettingUserSeeTextGoOn, 3, 3),
     OwnFrame(60, PitchByWeightShift),
     OwnFrame(70, RollByWeightShift),
-    OwnFrame(80, ParagliderPicture<TextIndex.PGSpeedControl, 10, 10, PaletteType::AsItIs>),
-    OwnFrame(90, ParagliderPicture<TextIndex.BrakesForSpeedControl, 10, 10, PaletteType::AsItIs>),
-    OwnFrame(100, ParagliderPicture<TextIndex.PGRollControl, 10, 5, PaletteType::Restored>),
-    OwnFrame(105, ParagliderPicture<TextIndex.ReverseAileron1, 5, 2, PaletteType::Restored>),
-    OwnFrame(107, ParagliderPicture<TextIndex.ReverseAileron2, 2, 3, PaletteType::Restored>),
+    OwnFrame(80, ParagliderPicture<TextIndex.PGSpeedControl, 10, 10>),
+    OwnFrame(90, ParagliderPicture<TextIndex.BrakesForSpeedControl, 10, 10>),
+    OwnFrame(100, ParagliderPicture<TextIndex.PGRollControl, 10, 5>),
+    OwnFrame(105, ParagliderPicture<TextIndex.ReverseAileron1, 5, 2>),
+    OwnFrame(107, ParagliderPicture<TextIndex.ReverseAileron2, 2, 3>),
     PageFrame(110, TextIndex.SteadyFlight, Art::Partial, Show::Page, 3, 10),
     PageFrame(120, TextIndex.HowRotationBroughtAbout, Art::Partial, Show::PageLettingUserSeeTextGoOn, 10, 5),
     PageFrame(125, TextIndex.Conventional, Art::Partial, Show::PageLettingUserSeeTextGoOn, 5, 5),

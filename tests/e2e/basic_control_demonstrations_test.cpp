@@ -29,7 +29,8 @@ constexpr std::uint8_t LightCyan = 11, LightRed = 12, White = 15;  // pixel valu
 int BandDifferences() {
   int differences = 0;
   for (int y = 31; y < 265; ++y) {
-    for (int x = 0; x <= 639; ++x) differences += Pixel(0, x, y) != Pixel(1, x, y);
+    for (int x = 0; x <= 639; ++x)
+      differences += Pixel(0, x, y) != Pixel(1, x, y);
   }
   return differences;
 }
@@ -62,14 +63,15 @@ TEST(BasicControlPitch, TheProfileTurnsWithTheMouse) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Name);
     int differencesUnturned = 0, differences = 0;
-    const Result result = Play("move 320 " + std::to_string(row.MouseY) + "\nwait 100\npress left\nrelease\nstrip Next\n",
-                              [&](std::uint8_t& visualPage) {
-                                RunFrame(visualPage, row.Frame);
-                                DrawOnHiddenPage(visualPage, [&] { row.Figure(0.0); });
-                                differencesUnturned = BandDifferences();
-                                DrawOnHiddenPage(visualPage, [&] { row.Figure(row.Degrees * Degree); });
-                                differences = BandDifferences();
-                              });
+    const Result result =
+        Play("move 320 " + std::to_string(row.MouseY) + "\nwait 100\npress left\nrelease\nstrip Next\n",
+             [&](std::uint8_t& visualPage) {
+               RunFrame(visualPage, row.Frame);
+               DrawOnHiddenPage(visualPage, [&] { row.Figure(0.0); });
+               differencesUnturned = BandDifferences();
+               DrawOnHiddenPage(visualPage, [&] { row.Figure(row.Degrees * Degree); });
+               differences = BandDifferences();
+             });
     ASSERT_FALSE(result.ExitCode) << result.Errors;
     EXPECT_GT(differencesUnturned, 500) << "the figure has turned";
     EXPECT_EQ(differences, 0) << "and by " << row.Degrees << " degrees";
@@ -90,8 +92,9 @@ TEST(BasicControlRollAndYaw, TheAttitudeFollowsTheMouse) {
                          Row{"roll by weight shift, mouse left", 70, 0, &GlidModl::Bank, 22.5},
                          Row{"yaw, mouse right", 40, 639, &GlidModl::Heading, -22.5 * 320 / 319}}) {
     SCOPED_TRACE(row.Name);
-    const Result result = Play("move " + std::to_string(row.MouseX) + " 174\nwait 100\npress left\nrelease\nstrip Next\n",
-                              [&](std::uint8_t& visualPage) { RunFrame(visualPage, row.Frame); });
+    const Result result =
+        Play("move " + std::to_string(row.MouseX) + " 174\nwait 100\npress left\nrelease\nstrip Next\n",
+             [&](std::uint8_t& visualPage) { RunFrame(visualPage, row.Frame); });
     ASSERT_FALSE(result.ExitCode) << result.Errors;
     EXPECT_NEAR(*row.Angle, row.Degrees * Degree, 1e-12);
     if (row.Angle == &GlidModl::Bank) {
@@ -110,13 +113,14 @@ TEST(BasicControlBrakes, TheMousePullsOneBrakeAndSlidesTheDrag) {
   };
   for (const Row& row : {Row{0, 420, 317, 583}, Row{639, 480, 583, 317}}) {
     SCOPED_TRACE(row.MouseX);
-    const Result result = Play("move " + std::to_string(row.MouseX) + " 174\nwait 100\npress left\nrelease\nstrip Next\n",
-                              [&](std::uint8_t& visualPage) {
-                                RunFrame(visualPage, 140);
-                                EXPECT_EQ(Pixel(visualPage, row.ArrowX, 75), White) << "the drag arrow";
-                                EXPECT_EQ(Pixel(visualPage, row.PulledFlapX, 225), LightRed) << "the pulled flap";
-                                EXPECT_EQ(Pixel(visualPage, row.OtherFlapX, 225), LightCyan) << "the other one";
-                              });
+    const Result result =
+        Play("move " + std::to_string(row.MouseX) + " 174\nwait 100\npress left\nrelease\nstrip Next\n",
+             [&](std::uint8_t& visualPage) {
+               RunFrame(visualPage, 140);
+               EXPECT_EQ(Pixel(visualPage, row.ArrowX, 75), White) << "the drag arrow";
+               EXPECT_EQ(Pixel(visualPage, row.PulledFlapX, 225), LightRed) << "the pulled flap";
+               EXPECT_EQ(Pixel(visualPage, row.OtherFlapX, 225), LightCyan) << "the other one";
+             });
     ASSERT_FALSE(result.ExitCode) << result.Errors;
   }
 }
@@ -133,7 +137,7 @@ TEST(BasicControlFlights, EachFlightHasItsOwnRollResponseAndLeavesTheModelAsItWa
   for (Flight* flight : {&normal, &heavy, &halfDamping}) {
     SCOPED_TRACE(flight->Frame);
     const Result result = Play("move 560 40\nwait 600\npress left\nrelease\nstrip Next\n",
-                              [&](std::uint8_t& visualPage) { RunFrame(visualPage, flight->Frame); });
+                               [&](std::uint8_t& visualPage) { RunFrame(visualPage, flight->Frame); });
     ASSERT_FALSE(result.ExitCode) << result.Errors;
     flight->BankRight = Maths::TwoPi - GlidModl::Bank;
     flight->Elevation = GlidModl::Elevation;

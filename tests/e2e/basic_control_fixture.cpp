@@ -64,7 +64,8 @@ std::vector<std::string> TraceLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind("tone ", 0) != 0) lines.push_back(line);
+    if (line.rfind("tone ", 0) != 0)
+      lines.push_back(line);
   }
   return lines;
 }
@@ -110,9 +111,9 @@ FramesRun RunFrames(std::uint8_t& visualPage, std::uint16_t firstFrame,
   FramesRun result;
   const LessonFrames::LevelType sectionLevel = CtrlUnit::Level(result.Part);
   const LessonFrames::LevelType level{
-      .Menu = sectionLevel.Menu,
-      .Licence = sectionLevel.Licence,
-      .GoesOn = [&](MeaningType request) { return sectionLevel.GoesOn(request) && goesOn(request); }};
+      .Menu = sectionLevel.Menu, .Licence = sectionLevel.Licence, .GoesOn = [&](MeaningType request) {
+        return sectionLevel.GoesOn(request) && goesOn(request);
+      }};
   LessonFrames::RunType run{.Level = level, .VisualPage = visualPage};
   GrWindow::InitializeViewportInfo(run.Viewport);
   DiskText::OpenText(AxesUnit::TextFileName);

@@ -23,9 +23,9 @@ namespace {
 using namespace BasicControlFixture;
 using Lines = std::vector<std::string>;
 
-constexpr std::array<std::uint16_t, 36> ForwardFrames{15,  20,  30,  40,  50,  54,  57,  60,  70,  80,  90,  100,
-                                                      105, 107, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190,
-                                                      200, 205, 210, 220, 230, 240, 250, 260, 264, 268, 270, 280};
+constexpr std::array<std::uint16_t, 36> ForwardFrames{
+    15,  20,  30,  40,  50,  54,  57,  60,  70,  80,  90,  100, 105, 107, 110, 120, 125, 130,
+    140, 150, 160, 170, 180, 190, 200, 205, 210, 220, 230, 240, 250, 260, 264, 268, 270, 280};
 // Frames that take the mouse before their strip: the demonstrations and the flights.
 const std::set<std::uint16_t> Demonstrations{20, 30, 40, 60, 70, 140, 170};
 const std::set<std::uint16_t> Flights{220, 250, 264};
@@ -52,12 +52,15 @@ TEST(BasicControlLesson, WalksEveryFrameToTheMenuAtEachEnd) {
   Lines expected{"menu ControlMenu"};
   const auto step = [&](std::uint16_t frame, const char* strip) {
     expected.push_back(FrameLine(frame));
-    if (Flights.contains(frame)) expected.push_back("sim begin");
-    if (Demonstrations.contains(frame) || Flights.contains(frame)) script += "advance\n";
+    if (Flights.contains(frame))
+      expected.push_back("sim begin");
+    if (Demonstrations.contains(frame) || Flights.contains(frame))
+      script += "advance\n";
     script += strip;
   };
   for (std::uint16_t frame : ForwardFrames) {
-    if (frame == 280) break;
+    if (frame == 280)
+      break;
     step(frame, "strip Next\n");
   }
   expected.insert(expected.end(), {FrameLine(280), "menu ControlMenu"});
@@ -88,7 +91,8 @@ TEST(BasicControlLesson, TheClosingFrameShowsTheAllPartsPageOnceAllFourAreDone) 
     Sections::PartsDoneType marks;
     std::vector<std::uint8_t> shown, allPartsPage;
     const Result result = Play("strip Next\n", [&](std::uint8_t& visualPage) {
-      for (int part = 2; part <= 4; ++part) Sections::Control.PartsDone[part] = row.OthersDone;
+      for (int part = 2; part <= 4; ++part)
+        Sections::Control.PartsDone[part] = row.OthersDone;
       RunFrame(visualPage, 270);
       marks = Sections::Control.PartsDone;
       shown = Page(visualPage);
@@ -97,8 +101,8 @@ TEST(BasicControlLesson, TheClosingFrameShowsTheAllPartsPageOnceAllFourAreDone) 
       allPartsPage = Page(visualPage);
     });
     ASSERT_FALSE(result.ExitCode) << result.Errors;
-    const bool ownClosingText = std::find(result.Trace.begin(), result.Trace.end(), "text axes.xtx 4000") !=
-                                result.Trace.end();
+    const bool ownClosingText =
+        std::find(result.Trace.begin(), result.Trace.end(), "text axes.xtx 4000") != result.Trace.end();
     EXPECT_EQ(ownClosingText, !row.OthersDone);
     EXPECT_EQ(marks.Marks, (std::array<bool, 4>{!row.OthersDone, false, false, false}));
     // Above the strip, the page is the closing words' page exactly.
@@ -125,10 +129,10 @@ TEST(BasicControlLesson, LicenceShowsTheNoticeAndResumeRedrawsTheFrameInItsColou
 // another part leaves the lesson at once.
 TEST(BasicControlLesson, LastMenuOpensTheControlMenuAndAnotherPartEndsTheLesson) {
   FramesRun frames;
-  const Result result =
-      Play("advance\nstrip LastMenu\nstrip Resume\nadvance\nstrip LastMenu\noption 2\n", [&](std::uint8_t& visualPage) {
-        frames = RunFrames(visualPage, 30, [](MeaningType) { return true; });
-      });
+  const Result result = Play("advance\nstrip LastMenu\nstrip Resume\nadvance\nstrip LastMenu\noption 2\n",
+                             [&](std::uint8_t& visualPage) {
+                               frames = RunFrames(visualPage, 30, [](MeaningType) { return true; });
+                             });
   ASSERT_FALSE(result.ExitCode) << result.Errors;
   EXPECT_EQ(Only(result.Trace, {"frame ", "strip ", "menu ", "option "}),
             (Lines{FrameLine(30), "strip LastMenu", "menu ControlMenu", "strip Resume", FrameLine(30),
@@ -141,7 +145,8 @@ TEST(BasicControlLesson, LastMenuOpensTheControlMenuAndAnotherPartEndsTheLesson)
 TEST(BasicControlLesson, AFrameOutsideTheTableIsAFatalReport) {
   const Result result = Play("", [](std::uint8_t& visualPage) { RunFrame(visualPage, 35); });
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_NE(result.Console.find("Control, Basics (AxesUnit) CASE frame = 35"), std::string::npos) << result.Console;
+  EXPECT_NE(result.Console.find("Control, Basics (AxesUnit) CASE frame = 35"), std::string::npos)
+      << result.Console;
 }
 
 }  // namespace

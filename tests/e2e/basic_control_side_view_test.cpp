@@ -25,7 +25,8 @@ constexpr int Reach = 2;
 std::vector<bool> Drawn(std::uint8_t page) {
   std::vector<bool> drawn(Width * Height);
   for (int y = 0; y < Height; ++y) {
-    for (int x = 0; x < Width; ++x) drawn[static_cast<std::size_t>(y * Width + x)] = Pixel(page, x, y) != Background;
+    for (int x = 0; x < Width; ++x)
+      drawn[static_cast<std::size_t>(y * Width + x)] = Pixel(page, x, y) != Background;
   }
   return drawn;
 }
@@ -34,7 +35,8 @@ bool Near(const std::vector<bool>& drawn, int x, int y) {
   for (int dy = -Reach; dy <= Reach; ++dy) {
     for (int dx = -Reach; dx <= Reach; ++dx) {
       const int nx = x + dx, ny = y + dy;
-      if (nx >= 0 && nx < Width && ny >= 0 && ny < Height && drawn[static_cast<std::size_t>(ny * Width + nx)]) {
+      if (nx >= 0 && nx < Width && ny >= 0 && ny < Height &&
+          drawn[static_cast<std::size_t>(ny * Width + nx)]) {
         return true;
       }
     }

@@ -67,9 +67,9 @@ TEST_F(DemonstrationsTest, TheMouseGivesTheAnglesOfTheWorkingMode) {
     double PitchDegrees, RollOrYawDegrees;
   };
   Play("", [] {
-    for (const Row& row : {Row{174, 0.0, 22.5 * 145 / 319}, Row{349, 20.0 * 175 / 174, -22.5 * 30 / 319},
-                           Row{0, -20.0, 22.5}, Row{319, 20.0 * 145 / 174, 0.0},
-                           Row{639, 20.0 * 465 / 174, -22.5 * 320 / 319}}) {
+    for (const Row& row :
+         {Row{174, 0.0, 22.5 * 145 / 319}, Row{349, 20.0 * 175 / 174, -22.5 * 30 / 319}, Row{0, -20.0, 22.5},
+          Row{319, 20.0 * 145 / 174, 0.0}, Row{639, 20.0 * 465 / 174, -22.5 * 320 / 319}}) {
       SCOPED_TRACE(row.Mouse);
       EXPECT_NEAR(Demonstrations::PitchAngle(row.Mouse), row.PitchDegrees * Degree, 1e-12);
       EXPECT_NEAR(Demonstrations::RollOrYawAngle(row.Mouse), row.RollOrYawDegrees * Degree, 1e-12);
@@ -114,12 +114,12 @@ TEST_F(DemonstrationsTest, EndsOnlyWithAFreshPressOfOneButton) {
     const char* Script;
     bool Ends;
   };
-  for (const Row& row : {Row{"left", "wait 100\npress left\nrelease\n", true},
-                         Row{"right", "wait 100\npress right\nrelease\n", true},
-                         Row{"both", "wait 100\npress both\nwait 300\n", false},
-                         Row{"held from before", "press left\nwait 300\n", false},
-                         Row{"held, let go, pressed again", "press left\nwait 100\nrelease\npress left\nrelease\n",
-                             true}}) {
+  for (const Row& row :
+       {Row{"left", "wait 100\npress left\nrelease\n", true},
+        Row{"right", "wait 100\npress right\nrelease\n", true},
+        Row{"both", "wait 100\npress both\nwait 300\n", false},
+        Row{"held from before", "press left\nwait 300\n", false},
+        Row{"held, let go, pressed again", "press left\nwait 100\nrelease\npress left\nrelease\n", true}}) {
     SCOPED_TRACE(row.Name);
     bool ended = false;
     const std::optional<int> exitCode = Play(row.Script, [&] {
@@ -146,9 +146,8 @@ TEST_F(DemonstrationsTest, RedrawsTheBandUnderTheStrapOnly) {
       Graph::Bar(0, 0, 639, 349);
       TitleStrap::EmbossedTitleOnStrap(59, "Title", 63, 3);
     });
-    Demonstrations::Demonstrate(Viewport, visualPage, Demonstrations::BackgroundColor, [] {
-      Graph::PutPixel(300, 150, 15);
-    });
+    Demonstrations::Demonstrate(Viewport, visualPage, Demonstrations::BackgroundColor,
+                                [] { Graph::PutPixel(300, 150, 15); });
     for (std::uint8_t page : {std::uint8_t{0}, std::uint8_t{1}}) {
       SCOPED_TRACE(static_cast<int>(page));
       EXPECT_EQ(Pixel(page, 0, 31), 11) << "the band starts under the strap";
