@@ -51,8 +51,8 @@ constexpr Dispatchers::LessonsType PrinciplesLessons{
     &PlaceholderLessons::BasicsPart, &PlaceholderLessons::LiftPart, &PlaceholderLessons::DragPart,
     &PlaceholderLessons::PerformancePart};
 constexpr Dispatchers::LessonsType ControlLessons{
-    &PlaceholderLessons::BasicControlPart, &PlaceholderLessons::StabilityPart, &PlaceholderLessons::StallsPart,
-    &PlaceholderLessons::TurnsPart};
+    &PlaceholderLessons::BasicControlPart, &PlaceholderLessons::StabilityPart,
+    &PlaceholderLessons::StallsPart, &PlaceholderLessons::TurnsPart};
 constexpr const LessonType& PartsLesson = PlaceholderLessons::PartsSection;
 constexpr const LessonType& SpeedLesson = PlaceholderLessons::SpeedSection;
 
@@ -94,14 +94,16 @@ namespace {
   DiskText::OpenText(TextFileName);
   DiskText::LoadText(block);
   Console::Write("\a");
-  for (int line = 1; line <= lines; ++line) Console::WriteLine(ScreenText.StringsArray[line].View());
+  for (int line = 1; line <= lines; ++line)
+    Console::WriteLine(ScreenText.StringsArray[line].View());
   DiskText::CloseText();
   throw ProgramExit(ExitCodes::Fault);
 }
 
 void SeedRandomNumbers() {
   const Clock::TimeOfDay now = Clock::GetTime();
-  std::srand(static_cast<unsigned>(((now.Hour * 60u + now.Minute) * 60u + now.Second) * 100u + now.Hundredths));
+  std::srand(
+      static_cast<unsigned>(((now.Hour * 60u + now.Minute) * 60u + now.Second) * 100u + now.Hundredths));
 }
 
 bool OnRamDrive(Library library) {
@@ -132,7 +134,8 @@ void DeleteRamDriveCopy(Library library) {
 // moment, to make room for the lessons' library first; the main library gets what room is left.
 void MakeRoomForTheLessons(std::uint8_t& visualPage) {
   Intro::SayPleaseWait(TintType::CyanTint, WholeOrPartialGliderArtType::Whole, visualPage);
-  if (OnRamDrive(Library::StartupRamDiskLib)) DeleteRamDriveCopy(Library::StartupRamDiskLib);
+  if (OnRamDrive(Library::StartupRamDiskLib))
+    DeleteRamDriveCopy(Library::StartupRamDiskLib);
   const bool mainLibraryWasOnRamDrive = OnRamDrive(Library::MainLib);
   if (mainLibraryWasOnRamDrive) {
     PcxDisp::CloseLibrary(Library::MainLib);
@@ -175,7 +178,8 @@ void StartUp(ProgramState& state) {
   Intro::Opening(state.VisualPage);
   PcxDisp::CloseLibrary(Library::StartupRamDiskLib);
   DiskText::CloseText();
-  if (ramDrive) MakeRoomForTheLessons(state.VisualPage);
+  if (ramDrive)
+    MakeRoomForTheLessons(state.VisualPage);
   User::SetGraphicsCursorBlock();
 
   state.UsersStripRequest = MouseGuide::MousePracticeOffer(state.VisualPage, Common::Section);
@@ -202,16 +206,20 @@ MeaningType RunSection(std::uint8_t& visualPage) {
     case MainSectionType::MousePracSection:
       return MouseGuide::MousePracticeOffer(visualPage, section);
   }
-  InitGraf::Abort("Main CASE Common.section= " + InitGraf::IntegerToString(static_cast<std::int32_t>(section)));
+  InitGraf::Abort("Main CASE Common.section= " +
+                  InitGraf::IntegerToString(static_cast<std::int32_t>(section)));
 }
 
 void Shutdown(ProgramState& state) {
-  constexpr std::array LessonLibraries{Library::MainLib, Library::MainRamDiskLib, Library::StartupAndMainRamDiskLib};
+  constexpr std::array LessonLibraries{Library::MainLib, Library::MainRamDiskLib,
+                                       Library::StartupAndMainRamDiskLib};
   User::HideMouseCursor();
-  for (Library library : LessonLibraries) PcxDisp::CloseLibrary(library);
+  for (Library library : LessonLibraries)
+    PcxDisp::CloseLibrary(library);
   if (Misc::RamDriveOkForUse()) {
     for (Library library : LessonLibraries) {
-      if (OnRamDrive(library)) DeleteRamDriveCopy(library);
+      if (OnRamDrive(library))
+        DeleteRamDriveCopy(library);
     }
     CopiedToRamDrive(Library::TheEndRamDiskLib);
   }
@@ -220,24 +228,29 @@ void Shutdown(ProgramState& state) {
   PcxDisp::OpenLibrary(Library::TheEndRamDiskLib);
   OddsUnit::HiResBye(state.VisualPage);
   PcxDisp::CloseLibrary(Library::TheEndRamDiskLib);
-  if (OnRamDrive(Library::TheEndRamDiskLib)) DeleteRamDriveCopy(Library::TheEndRamDiskLib);
+  if (OnRamDrive(Library::TheEndRamDiskLib))
+    DeleteRamDriveCopy(Library::TheEndRamDiskLib);
 
   TextDisp::ZeroText();
   DiskText::LoadText(ClosingWordsBlock);
   DiskText::CloseText();
   Graph::CloseGraph();
-  for (int blank = 0; blank < 3; ++blank) Console::WriteLine();
+  for (int blank = 0; blank < 3; ++blank)
+    Console::WriteLine();
   Console::WriteLine(ScreenText.StringsArray[1] + " " + ScreenText.StringsArray[2]);
   Speaker::NoSound();
 }
 
 void MainBody() {
-  if (!User::MouseInstalled()) RefuseToStart(NoMouseBlock, 3);
-  if (!User::EgaVgaSystem()) RefuseToStart(NoEgaVgaBlock, 2);
+  if (!User::MouseInstalled())
+    RefuseToStart(NoMouseBlock, 3);
+  if (!User::EgaVgaSystem())
+    RefuseToStart(NoEgaVgaBlock, 2);
 
   ProgramState state;
   StartUp(state);
-  while (state.UsersStripRequest == MeaningType::None) state.UsersStripRequest = RunSection(state.VisualPage);
+  while (state.UsersStripRequest == MeaningType::None)
+    state.UsersStripRequest = RunSection(state.VisualPage);
   Shutdown(state);
 }
 
@@ -247,7 +260,8 @@ int Run(const Settings& settings) {
   try {
     Dos::SetCurrentDirectory(settings.DataDirectory);
     Dos::UnmapAllDrives();
-    for (const DriveMapping& drive : settings.Drives) Dos::MapDrive(drive.Letter, drive.Directory, drive.Options);
+    for (const DriveMapping& drive : settings.Drives)
+      Dos::MapDrive(drive.Letter, drive.Directory, drive.Options);
     Dos::SetCommandLine("C:\\RIDGELIF.EXE", settings.DosParameters);
     StartModules();
 
