@@ -67,28 +67,6 @@ struct ProgramState {
   GrWindow::ViewportDetailsType Viewport;
 };
 
-}  // namespace
-
-void StartModules() {
-  Machine::PowerOn();
-  InitGraf::StartModule();
-  User::StartModule();
-  Sounder::StartModule();
-  Misc::StartModule();
-  DiskText::StartModule();
-  TitleStrap::StartModule();
-  Strip::StartModule();
-  Mult::StartModule();
-  PcxDisp::StartModule();
-  GlidModl::StartModule();
-  BhndGlid::StartModule();
-  Sections::StartModule();
-  Common::StartModule();
-  Intro::StartModule();
-}
-
-namespace {
-
 // A machine without a mouse or a display: the words of the block in text mode, and exit code 1.
 [[noreturn]] void RefuseToStart(std::uint16_t block, int lines) {
   DiskText::OpenText(TextFileName);
@@ -110,8 +88,8 @@ bool OnRamDrive(Library library) {
   return PcxDisp::DriveLetter(library) == Misc::RamDiskLetter();
 }
 
-// A copy on the RAM drive, read from there from now on; false when there is no room for it.
-// The trace says which copies were made, and which found no room.
+// Copies a library to the RAM drive, to be read from there from now on; false when there is no room
+// for it. The trace says which.
 bool CopiedToRamDrive(Library library) {
   const std::string_view name = PcxDisp::LibraryName(library);
   if (!Misc::FileCopiedToRamDrive(name)) {
@@ -143,10 +121,10 @@ void MakeRoomForTheLessons(std::uint8_t& visualPage) {
   }
   CopiedToRamDrive(Library::MainRamDiskLib);
   if (CopiedToRamDrive(Library::MainLib)) {
-    PcxDisp::CloseLibrary(Library::MainLib);
+    PcxDisp::CloseLibrary(Library::MainLib);  // open from the current directory when it found no room before
     PcxDisp::OpenLibrary(Library::MainLib);
   } else if (mainLibraryWasOnRamDrive) {
-    // No room for it again: read from the current directory, as it was never closed for good.
+    // No room for it any more: it is read from the current directory again.
     PcxDisp::OpenLibrary(Library::MainLib);
   }
 }
@@ -255,6 +233,24 @@ void MainBody() {
 }
 
 }  // namespace
+
+void StartModules() {
+  Machine::PowerOn();
+  InitGraf::StartModule();
+  User::StartModule();
+  Sounder::StartModule();
+  Misc::StartModule();
+  DiskText::StartModule();
+  TitleStrap::StartModule();
+  Strip::StartModule();
+  Mult::StartModule();
+  PcxDisp::StartModule();
+  GlidModl::StartModule();
+  BhndGlid::StartModule();
+  Sections::StartModule();
+  Common::StartModule();
+  Intro::StartModule();
+}
 
 int Run(const Settings& settings) {
   try {
