@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "machine/dos.h"
+
 namespace Program {
 
 struct DriveMapping {
   char Letter = 'E';
   std::filesystem::path Directory;
+  Dos::DriveOptions Options{};  // its volume label and room, where a test needs a particular drive
 };
 
 struct Settings {
@@ -22,5 +25,9 @@ struct Settings {
 
 // Runs the program and returns its exit code.
 int Run(const Settings& settings);
+
+// Every module with state of its own at its start values, in the order the layers stand: the start
+// of a run, so that runs inside one test process start alike.
+void StartModules();
 
 }  // namespace Program

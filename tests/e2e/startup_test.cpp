@@ -1,19 +1,53 @@
-// The program's start and end as a user meets them: the machine checks, a missing text file, and
-// the closing words after the last section.
+// The program's start and end as a user meets them: the machine checks, a missing text file, the
+// copies to a RAM drive (plenty of room, too little at first, too little later), the checks of the
+// legal notice, and the closing words after the farewell.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "program_run.h"
 #include "support/compiled_text_file.h"
+#include "xtx/compiled_text.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
 
 std::vector<std::string> BlockLines(std::uint16_t block) {
   std::string fault;
   const auto file = CompiledTextFile::ReadFromDataDirectory("main.xtx", fault);
-  if (!file) ADD_FAILURE() << fault;
+  if (!file)
+    ADD_FAILURE() << fault;
   return file ? file->at(block) : std::vector<std::string>(3);
+}
+
+std::string ClosingWords() {
+  const auto lines = BlockLines(1800);
+  return "\n\n\n" + lines.at(0) + " " + lines.at(1) + "\n";
+}
+
+// Through the opening, from the guide's offer to the main menu, and out through the farewell.
+constexpr const char* QuitAtOnce =
+    "advance\nadvance\nadvance\nadvance\nstrip LastMenu\nstrip Quit\nadvance\n";
+
+Lines Only(const ProgramRun::Result& result, std::initializer_list<std::string> prefixes) {
+  Lines kept;
+  for (const std::string& line : result.TraceLines()) {
+    if (std::any_of(prefixes.begin(), prefixes.end(),
+                    [&line](const std::string& prefix) { return line.rfind(prefix, 0) == 0; })) {
+      kept.push_back(line);
+    }
+  }
+  return kept;
 }
 
 TEST(Startup, WithoutAMouseWritesTheBellAndThreeLinesAndEndsWithOne) {
@@ -37,12 +71,13 @@ TEST(Startup, WithoutADisplayWritesTheBellAndTwoLinesAndEndsWithOne) {
 }
 
 TEST(Startup, AMissingMainTextGivesTheBuiltInReportInYellow) {
-  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "ridgelift-empty-data";
-  std::filesystem::create_directories(empty);
+  const fs::path empty = fs::temp_directory_path() / ("ridgelift-empty-data-" + std::to_string(::getpid()));
+  fs::create_directories(empty);
   ProgramRun::Request request;
   request.DataDirectory = empty;
   request.AnsiConsole = true;
   const ProgramRun::Result result = ProgramRun::Run(request);
+  fs::remove_all(empty);
   EXPECT_EQ(result.ExitCode, 1);
   EXPECT_NE(result.Console.find("IMPORTANT: (Prior to accessing text file) The"), std::string::npos);
   EXPECT_NE(result.Console.find("forward it to Quorvane."), std::string::npos);
@@ -55,14 +90,167 @@ TEST(Startup, AMissingMainTextGivesTheBuiltInReportInYellow) {
       << "the message stands out in yellow";
 }
 
-TEST(Startup, AClickEndsTheFirstSectionWithTheClosingWords) {
+TEST(Startup, WithoutARamDriveNothingIsCopiedAndTheRunEndsWithTheClosingWords) {
   ProgramRun::Request request;
-  request.Script = "click 320 175\n";
+  request.Script = QuitAtOnce;
   const ProgramRun::Result result = ProgramRun::Run(request);
-  const auto lines = BlockLines(1800);
   EXPECT_EQ(result.ExitCode, 0);
-  EXPECT_EQ(result.Console, "\n\n\n" + lines.at(0) + " " + lines.at(1) + "\n");
-  EXPECT_NE(result.Trace.find("mode 640x350"), std::string::npos);
+  EXPECT_EQ(result.Console, ClosingWords());
+  EXPECT_EQ(Only(result, {"mode ", "screen ", "ramdrive ", "menu ", "picture treeScaH", "picture flareSno"}),
+            (Lines{"mode 640x350", "picture treeScaH", "picture treeScaH", "picture treeScaH",
+                   "menu MenuMain", "mode 640x480", "picture flareSno"}));
 }
+
+// A scratch data directory and a RAM drive beside it, for one test.
+class RamDriveTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    Root = fs::temp_directory_path() / ("ridgelift-startup-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(Root);
+    fs::create_directories(Data());
+    fs::create_directories(RamDrive());
+    for (const auto& entry : fs::directory_iterator(RIDGELIFT_TEST_DATA_DIR)) {
+      fs::copy_file(entry.path(), Data() / entry.path().filename());
+    }
+  }
+  void TearDown() override { fs::remove_all(Root); }
+
+  fs::path Data() const { return Root / "data"; }
+  fs::path RamDrive() const { return Root / "ramdrive"; }
+  std::uintmax_t Size(const char* library) const { return fs::file_size(Data() / library); }
+
+  // Pads a library in the scratch data to a size; the bytes after its members are never read.
+  void PadTo(const char* library, std::uintmax_t size) const {
+    const std::uintmax_t now = Size(library);
+    if (now >= size)
+      return;
+    std::ofstream(Data() / library, std::ios::binary | std::ios::app) << std::string(size - now, '\0');
+  }
+
+  ProgramRun::Result RunWithRamDrive(std::optional<std::uint64_t> capacity) const {
+    ProgramRun::Request request;
+    request.Script = QuitAtOnce;
+    request.DataDirectory = Data();
+    request.Drives = {{'E', RamDrive(), {.VolumeLabel = "", .CapacityBytes = capacity}}};
+    request.DosParameters = {"RAMDISK", "E:"};
+    return ProgramRun::Run(request);
+  }
+
+  static Lines CopiesAndScreens(const ProgramRun::Result& result) {
+    return Only(result, {"ramdrive ", "screen ", "menu ", "mode 640x480"});
+  }
+
+  fs::path Root;
+};
+
+// What every run with a RAM drive ends with, after the main menu's Quit.
+const Lines ShutdownCopies{"ramdrive delete images4.hg",
+                           "ramdrive delete images3.hg",
+                           "ramdrive delete images2.hg",
+                           "ramdrive copy images5.hg",
+                           "mode 640x480",
+                           "ramdrive delete images5.hg"};
+
+Lines Joined(Lines first, const Lines& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+TEST_F(RamDriveTest, WithRoomTheLibrariesAreCopiedBehindPleaseWaitAndDeletedAtTheEnd) {
+  const ProgramRun::Result result = RunWithRamDrive(std::nullopt);
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Console, ClosingWords());
+  EXPECT_EQ(CopiesAndScreens(result),
+            Joined({"ramdrive copy images2.hg", "ramdrive copy images1.hg", "screen PleaseWait",
+                    "ramdrive copy images4.hg", "screen PleaseWait", "ramdrive delete images1.hg",
+                    "ramdrive delete images4.hg", "ramdrive copy images3.hg", "ramdrive copy images4.hg",
+                    "menu MenuMain"},
+                   ShutdownCopies));
+  EXPECT_TRUE(fs::is_empty(RamDrive()));
+}
+
+// Once the opening's library is gone, the main library finds room.
+TEST_F(RamDriveTest, TooSmallForTheMainLibraryAtFirstItTakesItAfterTheOpening) {
+  PadTo("images1.hg", Size("images3.hg") + 50'000);
+  const std::uint64_t capacity = Size("images2.hg") + Size("images3.hg") + Size("images4.hg") + 1000;
+  const ProgramRun::Result result = RunWithRamDrive(capacity);
+  EXPECT_EQ(result.ExitCode, 0) << result.Console;
+  EXPECT_EQ(CopiesAndScreens(result),
+            Joined({"ramdrive copy images2.hg", "ramdrive copy images1.hg", "screen PleaseWait",
+                    "ramdrive full images4.hg", "screen PleaseWait", "ramdrive delete images1.hg",
+                    "ramdrive copy images3.hg", "ramdrive copy images4.hg", "menu MenuMain"},
+                   ShutdownCopies));
+  EXPECT_TRUE(fs::is_empty(RamDrive()));
+}
+
+// The main library's copy is deleted to make room for the lessons' library first; when it then no
+// longer fits, it is read from the data directory again and the main menu still shows.
+TEST_F(RamDriveTest, WhenTheMainLibraryNoLongerFitsItIsReadFromTheDataAgain) {
+  PadTo("images3.hg", Size("images1.hg") + 50'000);
+  const std::uint64_t capacity = Size("images2.hg") + Size("images1.hg") + Size("images4.hg") + 1000;
+  const ProgramRun::Result result = RunWithRamDrive(capacity);
+  EXPECT_EQ(result.ExitCode, 0) << result.Console;
+  EXPECT_EQ(CopiesAndScreens(result),
+            (Lines{"ramdrive copy images2.hg", "ramdrive copy images1.hg", "screen PleaseWait",
+                   "ramdrive copy images4.hg", "screen PleaseWait", "ramdrive delete images1.hg",
+                   "ramdrive delete images4.hg", "ramdrive copy images3.hg", "ramdrive full images4.hg",
+                   "menu MenuMain", "ramdrive delete images3.hg", "ramdrive delete images2.hg",
+                   "ramdrive copy images5.hg", "mode 640x480", "ramdrive delete images5.hg"}));
+  EXPECT_NE(result.Trace.find("picture mainMenu"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(RamDrive()));
+}
+
+// A main text whose notice differs from the program's copy ends the run before the notice shows.
+struct TamperingCase {
+  const char* Name;
+  std::uint16_t Block;
+  std::size_t Line;  // from 1
+  std::string Message;
+  std::string NeverLoaded;  // the trace line of the block that would follow a passed check
+};
+
+class NoticeCheckTest : public RamDriveTest, public testing::WithParamInterface<TamperingCase> {};
+
+TEST_P(NoticeCheckTest, EndsWithItsMessage) {
+  const TamperingCase& tampering = GetParam();
+  std::ifstream in(Data() / "main.xtx", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  TextSource::ParseResultType text = CompiledText::Decode(bytes.str());
+  ASSERT_TRUE(text.Problems.empty());
+  const auto block =
+      std::find_if(text.Source.Blocks.begin(), text.Source.Blocks.end(),
+                   [&](const TextSource::BlockType& each) { return each.Number == tampering.Block; });
+  ASSERT_NE(block, text.Source.Blocks.end());
+  ASSERT_GE(block->Lines.size(), tampering.Line);
+  block->Lines[tampering.Line - 1] += " (changed)";
+  std::ofstream(Data() / "main.xtx", std::ios::binary) << CompiledText::Encode(text.Source);
+
+  ProgramRun::Request request;
+  request.Script = "advance\nadvance\nadvance\n";
+  request.DataDirectory = Data();
+  const ProgramRun::Result result = ProgramRun::Run(request);
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_NE(result.Console.find(tampering.Message), std::string::npos) << result.Console;
+  EXPECT_EQ(result.Trace.find(tampering.NeverLoaded), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opening, NoticeCheckTest,
+    testing::Values(
+        TamperingCase{"Subtitle", 400, 1,
+                      "Text files have been tampered with (subtitle).  Please consult QRV.",
+                      "text main.xtx 415"},
+        TamperingCase{"FirstPage", 415, 3, "Text files have been tampered with  (415).  Please consult QRV.",
+                      "text main.xtx 420"},
+        TamperingCase{"FirstPageLineSix", 415, 6,
+                      "Text files have been tampered with  (415).  Please consult QRV.", "text main.xtx 420"},
+        TamperingCase{"Licence", 428, 14, "Text files have been tampered with (428).  Please consult QRV.",
+                      "text main.xtx 430"},
+        TamperingCase{"LicenceLineSix", 428, 6,
+                      "Text files have been tampered with (428).  Please consult QRV.", "text main.xtx 430"}),
+    [](const testing::TestParamInfo<TamperingCase>& param) { return std::string(param.param.Name); });
 
 }  // namespace

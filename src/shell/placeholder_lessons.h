@@ -1,0 +1,23 @@
+// PlaceholderLessons: stand-ins for the lessons and sections still being written. Each shows one
+// page, the lesson's overview from its menu, with the lesson strip, between the menu frames of its
+// level, as the lesson itself will; the control ones close as a control lesson does.
+#pragma once
+
+#include "lessons/lesson_frames.h"
+
+namespace PlaceholderLessons {
+
+extern const LessonFrames::LessonType BasicsPart;
+extern const LessonFrames::LessonType LiftPart;
+extern const LessonFrames::LessonType DragPart;
+extern const LessonFrames::LessonType PerformancePart;
+
+extern const LessonFrames::LessonType BasicControlPart;
+extern const LessonFrames::LessonType StabilityPart;
+extern const LessonFrames::LessonType StallsPart;
+extern const LessonFrames::LessonType TurnsPart;
+
+extern const LessonFrames::LessonType PartsSection;
+extern const LessonFrames::LessonType SpeedSection;
+
+}  // namespace PlaceholderLessons
