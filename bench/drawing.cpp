@@ -3,17 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstring>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "bench_scene.h"
 #include "machine/graph.h"
+#include "page_copy.h"
 
 namespace {
-
-constexpr std::size_t PageBytes = 640 * 350;
 
 // The working mode, fresh, for the life of one benchmark.
 class Screen {
@@ -27,16 +23,6 @@ class Screen {
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 };
-
-void PageCopy(benchmark::State& state) {
-  std::vector<std::uint8_t> from(PageBytes, 7);
-  std::vector<std::uint8_t> to(PageBytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), PageBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
 
 void Bars(benchmark::State& state) {
   const Screen screen;
@@ -118,6 +104,7 @@ void Scene(benchmark::State& state) {
   for (auto _ : state) BenchScene::Draw(frame++);
 }
 
+using PageCopyFloor::PageCopy;
 BENCHMARK(PageCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Bars)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LinesCopy)->Unit(benchmark::kMicrosecond);
@@ -129,34 +116,6 @@ BENCHMARK(TextSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scene)->Unit(benchmark::kMicrosecond);
 
-// Adds each run's time in page copies; the page copy runs first. With repetitions, a mean or median
-// is set against the page copy's mean or median.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    std::vector<Run> withRatios = runs;
-    for (Run& run : withRatios) {
-      const std::string& kind = run.aggregate_name;  // empty for a plain run
-      if (kind == "stddev" || kind == "cv") continue;
-      if (run.run_name.function_name == "PageCopy") PageCopyTimes[kind] = run.GetAdjustedRealTime();
-      const auto pageCopy = PageCopyTimes.find(kind);
-      if (pageCopy != PageCopyTimes.end() && pageCopy->second > 0) {
-        run.counters["xPageCopy"] = benchmark::Counter(run.GetAdjustedRealTime() / pageCopy->second);
-      }
-    }
-    ConsoleReporter::ReportRuns(withRatios);
-  }
-
- private:
-  std::map<std::string, double> PageCopyTimes;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return PageCopyFloor::RunBenchmarks(argc, argv); }

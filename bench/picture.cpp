@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "machine/pcx.h"
+#include "page_copy.h"
 
 namespace {
 
 constexpr int Width = 640;
 constexpr int Height = 350;
-constexpr std::size_t PageBytes = static_cast<std::size_t>(Width) * Height;
+using PageCopyFloor::PageBytes;
 
 // A painted scene as the libraries hold them: a sky dithered between two blues, bands of ground,
 // a field of fine texture, and flat shapes, so that the data mixes long runs with single bytes.
@@ -49,15 +50,8 @@ const std::vector<std::uint8_t>& SceneFile() {
   return file;
 }
 
-void PageMemcpy(benchmark::State& state) {
-  std::vector<std::uint8_t> from(PageBytes, 7), to(PageBytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), PageBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(PageMemcpy);
+using PageCopyFloor::PageCopy;
+BENCHMARK(PageCopy);
 
 void DecodeIntoPage(benchmark::State& state) {
   const std::vector<std::uint8_t>& file = SceneFile();
@@ -91,27 +85,21 @@ void SdlImageLoadPcx(benchmark::State& state) {
 }
 BENCHMARK(SdlImageLoadPcx);
 
-// Prints every benchmark's time as a multiple of the memcpy's, after the usual table; with
-// repetitions, the medians.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The page-copy column, and at the end how many times as long SDL2_image's loader takes as ours.
+class LoaderRatioReporter : public PageCopyFloor::RatioReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    RatioReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       const std::string& name = run.run_name.function_name;
-      if (run.aggregate_name == "median") {
+      if (run.aggregate_name == "median" || (run.aggregate_name.empty() && !Medians.count(name))) {
         Times[name] = run.GetAdjustedRealTime();
-        Medians.insert(name);
-      } else if (run.aggregate_name.empty() && !Medians.count(name)) {
-        Times[name] = run.GetAdjustedRealTime();
+        if (run.aggregate_name == "median") Medians.insert(name);
       }
     }
   }
   void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double floor = Times["PageMemcpy"];
-    if (floor <= 0) return;
-    for (const auto& [name, time] : Times) std::printf("%-16s %8.1f x memcpy of one page\n", name.c_str(), time / floor);
+    RatioReporter::Finalize();
     if (Times["DecodeIntoPage"] > 0) {
       std::printf("SDL2_image's loader takes %.1f x as long as DecodeIntoPage\n",
                   Times["SdlImageLoadPcx"] / Times["DecodeIntoPage"]);
@@ -127,7 +115,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  LoaderRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

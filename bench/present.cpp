@@ -2,12 +2,12 @@
 // streaming texture's pixels, and the cursor on top), beside a memcpy of one page.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "machine/graph.h"
 #include "machine/mouse_driver.h"
 #include "machine/sdl/screen_picture.h"
+#include "page_copy.h"
 
 namespace {
 
@@ -23,16 +23,8 @@ std::vector<std::uint8_t> Page() {
   return page;
 }
 
-void MemcpyOfOnePage(benchmark::State& state) {
-  const std::vector<std::uint8_t> page = Page();
-  std::vector<std::uint8_t> copy(page.size());
-  for (auto _ : state) {
-    std::memcpy(copy.data(), page.data(), page.size());
-    benchmark::DoNotOptimize(copy.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(MemcpyOfOnePage);
+using PageCopyFloor::PageCopy;
+BENCHMARK(PageCopy);
 
 void PresentOfOnePage(benchmark::State& state) {
   const std::vector<std::uint8_t> page = Page();
@@ -62,4 +54,4 @@ BENCHMARK(PresentOfOnePage);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return PageCopyFloor::RunBenchmarks(argc, argv); }

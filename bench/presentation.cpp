@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,10 +23,11 @@
 #include "present/pcx_disp.h"
 #include "present/text_disp.h"
 #include "present/text_types.h"
+#include "page_copy.h"
 
 namespace {
 
-constexpr std::size_t PageBytes = 640 * 350;
+using PageCopyFloor::PageBytes;
 
 // The working mode, fresh, for the life of one benchmark.
 class Screen {
@@ -39,16 +39,6 @@ class Screen {
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 };
-
-void PageCopy(benchmark::State& state) {
-  std::vector<std::uint8_t> from(PageBytes, 7);
-  std::vector<std::uint8_t> to(PageBytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), PageBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
 
 void ShowTextPage(benchmark::State& state) {
   const Screen screen;
@@ -120,41 +110,12 @@ void FullScreenPicture(benchmark::State& state) {
   std::filesystem::remove_all(directory);
 }
 
+using PageCopyFloor::PageCopy;
 BENCHMARK(PageCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShowTextPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QuestionBox)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullScreenPicture)->Unit(benchmark::kMicrosecond);
 
-// Adds each run's time in page copies; the page copy runs first. With repetitions, a mean or median
-// is set against the page copy's mean or median.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    std::vector<Run> withRatios = runs;
-    for (Run& run : withRatios) {
-      const std::string& kind = run.aggregate_name;  // empty for a plain run
-      if (kind == "stddev" || kind == "cv")
-        continue;
-      if (run.run_name.function_name == "PageCopy")
-        PageCopyTimes[kind] = run.GetAdjustedRealTime();
-      const auto pageCopy = PageCopyTimes.find(kind);
-      if (pageCopy != PageCopyTimes.end() && pageCopy->second > 0) {
-        run.counters["xPageCopy"] = benchmark::Counter(run.GetAdjustedRealTime() / pageCopy->second);
-      }
-    }
-    ConsoleReporter::ReportRuns(withRatios);
-  }
-
- private:
-  std::map<std::string, double> PageCopyTimes;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return PageCopyFloor::RunBenchmarks(argc, argv); }

@@ -1,14 +1,10 @@
 // One pass of the behind-view simulator (the whole pilot's-eye picture drawn into the hidden page)
-// beside a memcpy of one 640x350 page, the floor, measured in the same run. The pass also reports
-// its time as a multiple of the memcpy: the counter "memcpys".
+// beside a memcpy of one 640x350 page, the floor, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 #include "glider/bhnd_glid.h"
 #include "glider/glid_modl.h"
@@ -19,42 +15,9 @@
 #include "platform/maths.h"
 #include "platform/sounder.h"
 #include "platform/user.h"
+#include "page_copy.h"
 
 namespace {
-
-constexpr std::size_t PageBytes = 640 * 350;
-
-void CopyPage(const std::vector<std::uint8_t>& from, std::vector<std::uint8_t>& to) {
-  std::memcpy(to.data(), from.data(), PageBytes);
-  benchmark::DoNotOptimize(to.data());
-  benchmark::ClobberMemory();
-}
-
-void MemcpyOfOnePage(benchmark::State& state) {
-  std::vector<std::uint8_t> from(PageBytes, 3);
-  std::vector<std::uint8_t> to(PageBytes);
-  for (auto _ : state)
-    CopyPage(from, to);
-}
-
-// The floor measured next to the pass, so that both see the same load on the machine: the fastest
-// of a few short runs of copies.
-double MemcpyNanoseconds() {
-  std::vector<std::uint8_t> from(PageBytes, 3);
-  std::vector<std::uint8_t> to(PageBytes);
-  constexpr int Copies = 1000;
-  double fastest = 0.0;
-  for (int run = 0; run < 10; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int copy = 0; copy < Copies; ++copy)
-      CopyPage(from, to);
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    const double each = elapsed.count() / Copies;
-    if (run == 0 || each < fastest)
-      fastest = each;
-  }
-  return fastest;
-}
 
 struct PoseType {
   double Bank, Elevation, Heading;
@@ -89,8 +52,6 @@ void SimulatorPass(benchmark::State& state) {
 
   const std::array<PoseType, 16> poses = Poses();
   std::size_t next = 0;
-  const double floor = MemcpyNanoseconds();
-  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     const PoseType& pose = poses[next];
     next = (next + 1) % poses.size();
@@ -103,14 +64,12 @@ void SimulatorPass(benchmark::State& state) {
     BhndGlid::ScreenUpdate(GlidModl::SinBank, GlidModl::CosBank, pilotEye);
     benchmark::ClobberMemory();
   }
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-  const double pass = elapsed.count() / static_cast<double>(state.iterations());
-  state.counters["memcpys"] = pass / floor;
 }
 
 }  // namespace
 
-BENCHMARK(MemcpyOfOnePage);
+using PageCopyFloor::PageCopy;
+BENCHMARK(PageCopy);
 BENCHMARK(SimulatorPass);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return PageCopyFloor::RunBenchmarks(argc, argv); }

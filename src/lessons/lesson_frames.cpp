@@ -24,11 +24,13 @@ void StepFrame(RunType& run, int step) {
 
 void RunPage(const FrameType& frame, RunType& run) {
   if (frame.SubtitleBlock) {
-    ScreenText.SubtitleString =
-        *frame.SubtitleBlock == EmptySubtitle ? std::string_view{} : DiskText::LoadString(*frame.SubtitleBlock).View();
+    ScreenText.SubtitleString = *frame.SubtitleBlock == EmptySubtitle
+                                    ? std::string_view{}
+                                    : DiskText::LoadString(*frame.SubtitleBlock).View();
   }
   DiskText::LoadText(frame.TextBlock);
-  if (frame.Art) ScreenText.WholeOrPartialGliderArt = *frame.Art;
+  if (frame.Art)
+    ScreenText.WholeOrPartialGliderArt = *frame.Art;
   if (frame.Show == TextShowType::Page) {
     TextDisp::ShowText(run.VisualPage);
   } else {
@@ -51,18 +53,22 @@ bool InRange(const LessonType& lesson, std::uint16_t frame) {
 MeaningType RunLesson(const LessonType& lesson, const LevelType& level, std::uint8_t& visualPage) {
   RunType run{.Level = level, .VisualPage = visualPage};
   GrWindow::InitializeViewportInfo(run.Viewport);
-  if (!lesson.TextFileName.empty()) DiskText::OpenText(lesson.TextFileName);
-  if (lesson.Start != nullptr) lesson.Start(run);
+  if (!lesson.TextFileName.empty())
+    DiskText::OpenText(lesson.TextFileName);
+  if (lesson.Start != nullptr)
+    lesson.Start(run);
   run.Frame = lesson.StartFrame;
   RunFrames(lesson, run);
-  if (!lesson.TextFileName.empty()) DiskText::CloseText();
+  if (!lesson.TextFileName.empty())
+    DiskText::CloseText();
   return run.UsersStripRequest;
 }
 
 void RunFrames(const LessonType& lesson, RunType& run) {
   do {
     const FrameType* frame = FindFrame(lesson, run.Frame);
-    if (frame == nullptr) InitGraf::Abort(std::string(lesson.CaseName) + " CASE frame = " + InitGraf::IntegerToString(run.Frame));
+    if (frame == nullptr)
+      InitGraf::Abort(std::string(lesson.CaseName) + " CASE frame = " + InitGraf::IntegerToString(run.Frame));
     Trace::Event("frame", lesson.FunctionName, run.Frame);
     switch (frame->Kind) {
       case FrameKindType::Own:
@@ -88,7 +94,8 @@ MeaningType Process(RunType& run, std::uint16_t back, std::uint16_t next, Meanin
       break;
     case MeaningType::LastMenu:
       request = run.Level.Menu(run.VisualPage);
-      if (request != MeaningType::Resume) run.Frame = LeaveFrame;
+      if (request != MeaningType::Resume)
+        run.Frame = LeaveFrame;
       break;
     default:
       StepFrame(run, next);

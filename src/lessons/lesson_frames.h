@@ -39,7 +39,7 @@ struct RunType {
   const LevelType& Level;
   std::uint8_t& VisualPage;
   GrWindow::ViewportDetailsType Viewport{};  // the full screen
-  std::uint16_t Frame = 0;                 // wraps modulo 65536, as frame arithmetic does
+  std::uint16_t Frame = 0;                   // wraps modulo 65536, as frame arithmetic does
   MeaningType UsersStripRequest = MeaningType::None;
 };
 
@@ -74,8 +74,8 @@ constexpr FrameType OwnFrame(std::uint16_t number, FrameFunctionType function) {
   return {.Number = number, .Kind = FrameKindType::Own, .Function = function};
 }
 constexpr FrameType PageFrame(std::uint16_t number, std::uint16_t textBlock,
-                              std::optional<WholeOrPartialGliderArtType> art, TextShowType show, std::uint16_t back,
-                              std::uint16_t next) {
+                              std::optional<WholeOrPartialGliderArtType> art, TextShowType show,
+                              std::uint16_t back, std::uint16_t next) {
   return {.Number = number,
           .Kind = FrameKindType::Page,
           .TextBlock = textBlock,
@@ -85,8 +85,9 @@ constexpr FrameType PageFrame(std::uint16_t number, std::uint16_t textBlock,
           .Next = next};
 }
 constexpr FrameType PageFrameWithSubtitle(std::uint16_t number, std::uint16_t subtitleBlock,
-                                          std::uint16_t textBlock, std::optional<WholeOrPartialGliderArtType> art,
-                                          TextShowType show, std::uint16_t back, std::uint16_t next) {
+                                          std::uint16_t textBlock,
+                                          std::optional<WholeOrPartialGliderArtType> art, TextShowType show,
+                                          std::uint16_t back, std::uint16_t next) {
   FrameType frame = PageFrame(number, textBlock, art, show, back, next);
   frame.SubtitleBlock = subtitleBlock;
   return frame;

@@ -21,7 +21,8 @@ void ClearPartsDone(PartsDoneType& partsDone) {
 
 bool MarkControlPartDone(PartNumberType part) {
   Control.PartsDone[part] = true;
-  if (!AllPartsDone(Control.PartsDone)) return false;
+  if (!AllPartsDone(Control.PartsDone))
+    return false;
   ClearPartsDone(Control.PartsDone);
   return true;
 }

@@ -27,18 +27,18 @@ std::int16_t Nearest(double value) {
 
 struct GraphAreaType {
   std::int16_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-  double VerticalForceScale = 0.0;  // pixels per pound
+  double VerticalForceScale = 0.0;    // pixels per pound
   double HorizontalSpeedScale = 0.0;  // pixels per mph
 };
 
 // One curve through the four speeds, with a large X on each point.
-void DrawCurve(const GraphAreaType& area, const ValuesArrayType& drags, ColorType color, std::int16_t halfCharWidth,
-               std::int16_t halfCharDepth) {
+void DrawCurve(const GraphAreaType& area, const ValuesArrayType& drags, ColorType color,
+               std::int16_t halfCharWidth, std::int16_t halfCharDepth) {
   std::array<Graph::PointType, 4> points{};
   for (std::size_t i = 0; i < AllAirspeeds.size(); ++i) {
     const AirspeedsType speed = AllAirspeeds[i];
-    points[i].X = Coord(
-        area.Left + Nearest((Airspeeds[speed] - Airspeeds[AirspeedsType::Fifteen]) * area.HorizontalSpeedScale));
+    points[i].X = Coord(area.Left + Nearest((Airspeeds[speed] - Airspeeds[AirspeedsType::Fifteen]) *
+                                            area.HorizontalSpeedScale));
     points[i].Y = Coord(area.Bottom - Nearest(drags[speed] * area.VerticalForceScale));
   }
   Graph::SetColor(color);
@@ -59,8 +59,10 @@ void DrawAxes(const GraphAreaType& area, std::int16_t halfCharWidth, std::int16_
   Graph::SetTextJustify(Graph::CenterText, Graph::TopText);
   Graph::OutTextXY(Coord(area.Left + (area.Right - area.Left) / 2), captionY, GlobalTexts.AirspeedMph);
   Graph::SetTextJustify(Graph::LeftText, Graph::TopText);
-  Graph::OutTextXY(area.Left, captionY, InitGraf::IntegerToString(Nearest(Airspeeds[AirspeedsType::Fifteen])));
-  Graph::OutTextXY(area.Right, captionY, InitGraf::IntegerToString(Nearest(Airspeeds[AirspeedsType::Thirty])));
+  Graph::OutTextXY(area.Left, captionY,
+                   InitGraf::IntegerToString(Nearest(Airspeeds[AirspeedsType::Fifteen])));
+  Graph::OutTextXY(area.Right, captionY,
+                   InitGraf::IntegerToString(Nearest(Airspeeds[AirspeedsType::Thirty])));
 
   Graph::SetFillStyle(Graph::SolidFill, 20);
   Graph::Bar(area.Left, area.Top, area.Left, area.Bottom);
@@ -77,7 +79,8 @@ void DrawAxes(const GraphAreaType& area, std::int16_t halfCharWidth, std::int16_
 
 bool Shows(CurveType curve, std::initializer_list<CurveType> showing) {
   for (CurveType each : showing) {
-    if (curve == each) return true;
+    if (curve == each)
+      return true;
   }
   return false;
 }
@@ -100,7 +103,8 @@ constexpr std::array<SlotPercentType, 9> TreescapeColors{{{1, 0, 33, 28},
 
 DragValuesType DragValues() {
   DragValuesType drags;
-  for (AirspeedsType speed : AllAirspeeds) drags.Total[speed] = AllUpWeight / GlideRatios[speed];
+  for (AirspeedsType speed : AllAirspeeds)
+    drags.Total[speed] = AllUpWeight / GlideRatios[speed];
   const double profileAtBestGlide = drags.Total[AirspeedsType::Twenty] / 2;
   for (AirspeedsType speed : AllAirspeeds) {
     const double speedRatio = Airspeeds[speed] / Airspeeds[AirspeedsType::Twenty];
@@ -131,8 +135,8 @@ void DragChart(const GrWindow::ViewportDetailsType& viewport, std::string_view t
   area.Right = Coord(viewport.PixelsWide - area.Left);
   area.Bottom = Coord(Strip::StripInfo.CommonInfo.TopY - viewport.PixelsDeep / 10);
   area.VerticalForceScale = (area.Bottom - area.Top) / drags.Total[AirspeedsType::Thirty];
-  area.HorizontalSpeedScale = (area.Right - area.Left) /
-                              (Airspeeds[AirspeedsType::Thirty] - Airspeeds[AirspeedsType::Fifteen]);
+  area.HorizontalSpeedScale =
+      (area.Right - area.Left) / (Airspeeds[AirspeedsType::Thirty] - Airspeeds[AirspeedsType::Fifteen]);
   DrawAxes(area, halfCharWidth, halfCharDepth, drags.Total[AirspeedsType::Thirty]);
 
   using enum CurveType;

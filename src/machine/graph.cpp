@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -624,6 +625,23 @@ std::span<const std::uint8_t> PagePixels(std::uint16_t page) {
   return std::span<const std::uint8_t>(G.Pages).subspan(page * PageBytes(), PageBytes());
 }
 
+namespace {
+
+// Only pixel values reach a page, whatever the block holds: eight bytes are masked at a time.
+void CopyPixelValues(const std::uint8_t* source, std::uint8_t* target, std::size_t count) {
+  constexpr std::uint64_t LowNibbles = 0x0F0F0F0F0F0F0F0F;
+  std::size_t at = 0;
+  for (; at + 8 <= count; at += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, source + at, 8);
+    eight &= LowNibbles;
+    std::memcpy(target + at, &eight, 8);
+  }
+  for (; at < count; ++at) target[at] = static_cast<std::uint8_t>(source[at] & 0x0F);
+}
+
+}  // namespace
+
 void PutPixelBlock(std::int16_t x, std::int16_t y, int width, int height, std::span<const std::uint8_t> pixels) {
   if (!Ready()) return;
   if (width <= 0 || height <= 0) return;
@@ -642,9 +660,7 @@ void PutPixelBlock(std::int16_t x, std::int16_t y, int width, int height, std::s
     const std::uint8_t* source = pixels.data() + static_cast<std::size_t>(row - top) * static_cast<std::size_t>(width) +
                                  (firstColumn - left);
     std::uint8_t* target = G.Target.At(firstColumn, row);
-    // Only pixel values reach a page, whatever the block holds.
-    std::transform(source, source + (lastColumn - firstColumn + 1), target,
-                   [](std::uint8_t value) { return static_cast<std::uint8_t>(value & 0x0F); });
+    CopyPixelValues(source, target, static_cast<std::size_t>(lastColumn - firstColumn + 1));
   }
   Drew();
 }

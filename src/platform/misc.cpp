@@ -202,14 +202,14 @@ bool FileCopiedToRamDrive(std::string_view fileName) {
 }
 
 void DeleteFromRamDrive(std::string_view fileSpec) {
-  const std::string spec = RamDriveSpec();
+  const std::string drive = RamDriveSpec();
   Dos::SearchRec found;
-  for (auto code = Dos::FindFirst(spec + std::string(fileSpec), Dos::AnyFile, found); code == Dos::NoError;
+  for (auto code = Dos::FindFirst(drive + std::string(fileSpec), Dos::AnyFile, found); code == Dos::NoError;
        code = Dos::FindNext(found)) {
     // The drive's label and its directories are not copies.
     if ((found.Attr & (Dos::VolumeID | Dos::Directory)) != 0)
       continue;
-    if (Dos::Erase(spec + found.Name) != Dos::NoError) {
+    if (Dos::Erase(drive + found.Name) != Dos::NoError) {
       Fault("Misc.DeleteFromRamDrive " + std::string(fileSpec) + " failed.", false);
     }
   }

@@ -24,7 +24,8 @@ const QuestionArrayType& LoadBlock(std::uint16_t block) {
 
 template <typename LinesType>
 void CopyLines(const QuestionArrayType& lines, LinesType& into, int count) {
-  for (int line = 1; line <= count; ++line) into[line] = lines[line].View();
+  for (int line = 1; line <= count; ++line)
+    into[line] = lines[line].View();
 }
 
 constexpr std::array StripLabelOrder{MeaningType::GoBack, MeaningType::Licence,  MeaningType::LastMenu,

@@ -11,25 +11,26 @@ namespace CtrlUnit {
 
 namespace {
 
-constexpr SectionMenu::LayoutType Layout{
-    .MenuName = "ControlMenu",
-    .FaultName = "CtrlUnit.GutsOfControlMenu",
-    .Picture = PcxDisp::ImageIdentifierType::ContMenu,
-    .Options = {{{{53, 40}, 20, 62, {{14, 32}, {143, 187}}, 7, 62},
-                 {{195, 159}, 56, 58, {{167, 32}, {386, 188}}, 7, 58},
-                 {{518, 119}, 4, 60, {{409, 31}, {605, 140}}, 7, 60},
-                 {{447, 252}, 56, 63, {{409, 156}, {627, 293}}, 7, 63}}},
-    .BlankColor = 7,
-    .VersionPanel = {{408, 155}, {628, 294}},
-    .VersionAt = {439, 218}};
+constexpr SectionMenu::LayoutType Layout{.MenuName = "ControlMenu",
+                                         .FaultName = "CtrlUnit.GutsOfControlMenu",
+                                         .Picture = PcxDisp::ImageIdentifierType::ContMenu,
+                                         .Options = {{{{53, 40}, 20, 62, {{14, 32}, {143, 187}}, 7, 62},
+                                                      {{195, 159}, 56, 58, {{167, 32}, {386, 188}}, 7, 58},
+                                                      {{518, 119}, 4, 60, {{409, 31}, {605, 140}}, 7, 60},
+                                                      {{447, 252}, 56, 63, {{409, 156}, {627, 293}}, 7, 63}}},
+                                         .BlankColor = 7,
+                                         .VersionPanel = {{408, 155}, {628, 294}},
+                                         .VersionAt = {439, 218}};
 
 SectionMenu::WordsType Words() {
   const Sections::ControlTextsType& texts = Sections::Control.CommonTexts;
-  return {.Labels = {GlobalTexts.Basics, texts.Stability, texts.Stalls, texts.Turns},
-          .Overviews = {MainMenu::OverviewText(texts.BasicsOverview), MainMenu::OverviewText(texts.StabOverview),
-                        MainMenu::OverviewText(texts.StallsOverview), MainMenu::OverviewText(texts.TurnsOverview)},
-          .Title = {{{.Text = texts.SectionTitle, .Y = 10, .Centred = true, .ShadowColor = 0}}},
-          .TitleLines = 1};
+  return {
+      .Labels = {GlobalTexts.Basics, texts.Stability, texts.Stalls, texts.Turns},
+      .Overviews = {MainMenu::OverviewText(texts.BasicsOverview), MainMenu::OverviewText(texts.StabOverview),
+                    MainMenu::OverviewText(texts.StallsOverview),
+                    MainMenu::OverviewText(texts.TurnsOverview)},
+      .Title = {{{.Text = texts.SectionTitle, .Y = 10, .Centred = true, .ShadowColor = 0}}},
+      .TitleLines = 1};
 }
 
 }  // namespace
@@ -65,10 +66,11 @@ MeaningType ControlMenuWithoutResume(std::uint8_t& visualPage, Sections::PartNum
 LessonFrames::LevelType Level(Sections::PartNumberType& controlPart) {
   return {.Menu = [&controlPart](std::uint8_t& visualPage) { return ControlMenu(visualPage, controlPart); },
           .Licence = MainMenu::LicenceDisplay,
-          .GoesOn = [](MeaningType request) {
-            return request != MeaningType::None && request != MeaningType::Quit &&
-                   Common::Section == Common::MainSectionType::ControlSection;
-          }};
+          .GoesOn =
+              [](MeaningType request) {
+                return request != MeaningType::None && request != MeaningType::Quit &&
+                       Common::Section == Common::MainSectionType::ControlSection;
+              }};
 }
 
 }  // namespace CtrlUnit

@@ -22,11 +22,11 @@ struct SectionOfFourType {
 };
 
 const SectionOfFourType PrinciplesSection{"Principles", &Sections::Principles.PartsDone,
-                                          PcplUnit::LoadLocalGlobalTexts, PcplUnit::PrinciplesMenuWithoutResume,
-                                          PcplUnit::Level};
+                                          PcplUnit::LoadLocalGlobalTexts,
+                                          PcplUnit::PrinciplesMenuWithoutResume, PcplUnit::Level};
 const SectionOfFourType ControlSectionOfFour{"Control", &Sections::Control.PartsDone,
-                                             CtrlUnit::LoadLocalGlobalTexts, CtrlUnit::ControlMenuWithoutResume,
-                                             CtrlUnit::Level};
+                                             CtrlUnit::LoadLocalGlobalTexts,
+                                             CtrlUnit::ControlMenuWithoutResume, CtrlUnit::Level};
 
 MeaningType GutsOfDispatcher(const SectionOfFourType& section, const LessonsType& lessons,
                              std::uint8_t& visualPage) {
@@ -39,7 +39,8 @@ MeaningType GutsOfDispatcher(const SectionOfFourType& section, const LessonsType
   do {
     request = section.MenuWithoutResume(visualPage, part);
   } while (request == MeaningType::Resume);
-  if (request != MeaningType::None) return request;
+  if (request != MeaningType::None)
+    return request;
 
   // A part chosen inside a lesson comes back in part, and its lesson runs next.
   const LessonFrames::LevelType level = section.Level(part);

@@ -48,7 +48,8 @@ std::string Deciphered(std::string_view enciphered) {
 }
 
 void CheckSubtitle() {
-  if (ScreenText.SubtitleString != Deciphered(NoticeReference::EncipheredLegalTitle)) Tampered("(subtitle)");
+  if (ScreenText.SubtitleString != Deciphered(NoticeReference::EncipheredLegalTitle))
+    Tampered("(subtitle)");
 }
 
 // Every line of the page against the program's copy, whose line 6 is empty; the first line that
@@ -56,20 +57,24 @@ void CheckSubtitle() {
 void CheckLines(std::span<const std::string_view> reference, std::string_view faultWords) {
   for (std::size_t i = 0; i < reference.size(); ++i) {
     const int line = static_cast<int>(i) + 1;
-    if (GlobalTexts.OnlineLicence[line] != Deciphered(reference[i])) Tampered(faultWords);
+    if (GlobalTexts.OnlineLicence[line] != Deciphered(reference[i]))
+      Tampered(faultWords);
   }
 }
 
 void WelcomePictures(std::uint8_t& visualPage) {
   const auto hidden = [&visualPage] { return GrWindow::ReverseOfPage(visualPage); };
   PcxDisp::DisplayPcxFile(ImageIdentifierType::TreeScaH, hidden());
-  PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphicsNoBackdrop(ImageIdentifierType::HWelcom1, hidden(), 0, 0);
+  PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphicsNoBackdrop(ImageIdentifierType::HWelcom1, hidden(), 0,
+                                                                0);
   GrWindow::ChangeVisualPage(visualPage);
   SharedDemonstrations::HijackColorsForTreescape();
   for (int page = 0; page < 2; ++page) {
     PcxDisp::DisplayPcxFileWithoutResettingGraphics(ImageIdentifierType::TreeScaH, 0, hidden());
-    PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphicsNoBackdrop(ImageIdentifierType::HWelcom2, hidden(), 0, 0);
-    if (page == 0) GrWindow::ChangeVisualPage(visualPage);
+    PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphicsNoBackdrop(ImageIdentifierType::HWelcom2, hidden(), 0,
+                                                                  0);
+    if (page == 0)
+      GrWindow::ChangeVisualPage(visualPage);
   }
 }
 
@@ -84,7 +89,8 @@ void StartModule() {
   PressToContinue = {};
 }
 
-void SayPleaseWait(TintType tint, WholeOrPartialGliderArtType wholeOrPartialGliderArt, std::uint8_t& visualPage) {
+void SayPleaseWait(TintType tint, WholeOrPartialGliderArtType wholeOrPartialGliderArt,
+                   std::uint8_t& visualPage) {
   ScreenText.SubtitleString = GlobalTexts.PleaseWait.View();
   TextDisp::ZeroText();
   ScreenText.StringsArray[1] = std::string(28, ' ');
@@ -110,7 +116,8 @@ void Opening(std::uint8_t& visualPage) {
 
   DiskText::LoadText(TextIndex.LegalBody);
   CopyLinesIntoLicence();
-  CheckLines(NoticeReference::EncipheredLegalBody, " (" + InitGraf::IntegerToString(TextIndex.LegalBody) + ")");
+  CheckLines(NoticeReference::EncipheredLegalBody,
+             " (" + InitGraf::IntegerToString(TextIndex.LegalBody) + ")");
   ScreenText.TitleString = GlobalTexts.ProgramTitle.View();
   ScreenText.Tint = TintType::CyanTint;
   ScreenText.WholeOrPartialGliderArt = WholeOrPartialGliderArtType::Whole;

@@ -25,7 +25,8 @@ constexpr TextIndexType TextIndex;
 
 void StartModule();  // no continue prompt yet
 
-void SayPleaseWait(TintType tint, WholeOrPartialGliderArtType wholeOrPartialGliderArt, std::uint8_t& visualPage);
+void SayPleaseWait(TintType tint, WholeOrPartialGliderArtType wholeOrPartialGliderArt,
+                   std::uint8_t& visualPage);
 
 // The opening, with "main.xtx" open; returns once the important notice has been clicked away.
 // A notice that differs from the program's copy ends the program before it is shown.

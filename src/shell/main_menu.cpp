@@ -63,9 +63,11 @@ Mult::MenuInfoType MenuInfo() {
   menuInfo.OverviewBox = OverviewBox;
   menuInfo.OverviewBlankColor = 0;
   const std::array<const OverviewArrayType*, NumberOfOptions + 1> overviews{
-      &texts.OverviewInstruct,     &texts.GliderOverview,       &texts.AirspeedOverview, &texts.PrinciplesOverview,
-      &texts.ControlOverview,      &texts.PublicationsOverview, &texts.AboutOverview,    &texts.GuideOverview};
-  for (std::size_t i = 0; i < overviews.size(); ++i) menuInfo.OverviewTexts[i] = OverviewText(*overviews[i]);
+      &texts.OverviewInstruct,   &texts.GliderOverview,  &texts.AirspeedOverview,
+      &texts.PrinciplesOverview, &texts.ControlOverview, &texts.PublicationsOverview,
+      &texts.AboutOverview,      &texts.GuideOverview};
+  for (std::size_t i = 0; i < overviews.size(); ++i)
+    menuInfo.OverviewTexts[i] = OverviewText(*overviews[i]);
   return menuInfo;
 }
 
@@ -160,7 +162,8 @@ MeaningType LicenceDisplay(std::uint8_t& visualPage) {
 
 QuestionArrayType OverviewText(const OverviewArrayType& overview) {
   QuestionArrayType text;
-  for (int line = 1; line <= OverviewLines; ++line) text[line] = overview[line].View();
+  for (int line = 1; line <= OverviewLines; ++line)
+    text[line] = overview[line].View();
   return text;
 }
 

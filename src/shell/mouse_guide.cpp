@@ -60,7 +60,8 @@ MeaningType TwoItemStrip(RunType& run) {
   Strip::ItemsActivatedArray[MeaningType::GoBack] = true;
   Strip::ItemsActivatedArray[MeaningType::Next] = true;
   run.UsersStripRequest = Strip::Control(run.Viewport);
-  run.Frame = static_cast<std::uint16_t>(run.Frame + (run.UsersStripRequest == MeaningType::GoBack ? -10 : 10));
+  run.Frame =
+      static_cast<std::uint16_t>(run.Frame + (run.UsersStripRequest == MeaningType::GoBack ? -10 : 10));
   return run.UsersStripRequest;
 }
 
@@ -156,7 +157,8 @@ void UseOfStrip(RunType& run) {
   DiskText::LoadText(TextIndex.UseOfStrip);
   ScreenText.WholeOrPartialGliderArt = VeryPartial;
   TextDisp::ShowText(run.VisualPage);
-  if (TwoItemStrip(run) == MeaningType::GoBack) SetSubtitle(TextIndex.MouseTitle);
+  if (TwoItemStrip(run) == MeaningType::GoBack)
+    SetSubtitle(TextIndex.MouseTitle);
 }
 
 void MenuDriven(RunType& run) {
@@ -171,7 +173,8 @@ void QuestionsBody(RunType& run) {
   SetSubtitle(TextIndex.QuestionsTitle);
   DiskText::LoadText(TextIndex.QuestionsBody);
   TextDisp::ShowTextLettingUserSeeTextGoOn(run.VisualPage);
-  if (LessonFrames::Strip(run, 10, 10) == MeaningType::GoBack) SetSubtitle(TextIndex.MenusTitle);
+  if (LessonFrames::Strip(run, 10, 10) == MeaningType::GoBack)
+    SetSubtitle(TextIndex.MenusTitle);
   Mult::ZeroChosen(MultInfo.OptionsInfo);
 }
 
@@ -196,11 +199,12 @@ void PracticeQuestion(RunType& run) {
 
   PcxDisp::SaveGraphArea(0, Coord(Strip::StripInfo.CommonInfo.TopY), Coord(run.Viewport.PixelsWide),
                          Coord(run.Viewport.PixelsDeep));
-  for (MeaningType item : {MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next}) {
+  for (MeaningType item :
+       {MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next}) {
     Strip::ItemsActivatedArray[item] = true;
   }
-  const MeaningType request =
-      Mult::MultControl(run.Viewport, MultInfo.OptionsInfo, MultInfo.OptionItem, MultInfo.NumberOfOptionsDisplay);
+  const MeaningType request = Mult::MultControl(run.Viewport, MultInfo.OptionsInfo, MultInfo.OptionItem,
+                                                MultInfo.NumberOfOptionsDisplay);
   PcxDisp::RestoreLastSavedGraphArea();
   TextDisp::ZeroText();
 
@@ -209,7 +213,8 @@ void PracticeQuestion(RunType& run) {
     DiskText::LoadText(MultInfo.OptionItem == PracticeQuestionCorrectOption ? TextIndex.CorrectFb
                                                                             : TextIndex.WrongFb);
     Mult::ShowFeedback();
-    if (LessonFrames::Strip(run, 0, 20) != MeaningType::GoBack) Mult::ZeroChosen(MultInfo.OptionsInfo);
+    if (LessonFrames::Strip(run, 0, 20) != MeaningType::GoBack)
+      Mult::ZeroChosen(MultInfo.OptionsInfo);
   } else {
     run.UsersStripRequest = LessonFrames::Process(run, 10, 20, request);
     Mult::ZeroChosen(MultInfo.OptionsInfo);
@@ -221,7 +226,8 @@ void Sims1(RunType& run) {
   DiskText::LoadText(TextIndex.Sims1);
   ScreenText.WholeOrPartialGliderArt = ZoomedRightIn;
   TextDisp::ShowText(run.VisualPage);
-  if (LessonFrames::Strip(run, 10, 10) == MeaningType::GoBack) SetSubtitle(TextIndex.QuestionsTitle);
+  if (LessonFrames::Strip(run, 10, 10) == MeaningType::GoBack)
+    SetSubtitle(TextIndex.QuestionsTitle);
 }
 
 // A flight in roll only, with the sail's buzz.
@@ -255,11 +261,13 @@ constexpr std::array Frames{
     PageFrame(110, TextIndex.Sims2, KeepArt, LetSee, 10, 5),
     PageFrame(115, TextIndex.NextForSim, KeepArt, LetSee, 5, 5),
     OwnFrame(120, Simulation),
-    PageFrameWithSubtitle(130, TextIndex.TheMainMenuTitle, TextIndex.MainMenuMainSections, VeryPartial, Page, 10,
-                          5),
+    PageFrameWithSubtitle(130, TextIndex.TheMainMenuTitle, TextIndex.MainMenuMainSections, VeryPartial, Page,
+                          10, 5),
     PageFrame(135, TextIndex.MainMenuMinorSections, KeepArt, LetSee, 5, 5),
-    PageFrameWithSubtitle(140, TextIndex.TheMainMenuTitle, TextIndex.Incidentally, VeryPartial, LetSee, 5, 10),
-    PageFrameWithSubtitle(150, LessonFrames::EmptySubtitle, TextIndex.WorkInOrder, ZoomedRightIn, Page, 10, 10),
+    PageFrameWithSubtitle(140, TextIndex.TheMainMenuTitle, TextIndex.Incidentally, VeryPartial, LetSee, 5,
+                          10),
+    PageFrameWithSubtitle(150, LessonFrames::EmptySubtitle, TextIndex.WorkInOrder, ZoomedRightIn, Page, 10,
+                          10),
     PageFrame(160, TextIndex.GoThruMoreThanOnce, VeryPartial, Page, 10, 10),
     PageFrame(170, TextIndex.Lastly, KeepArt, LetSee, 10, 10),
     MenuFrame(180, -10, 10),

@@ -14,6 +14,6 @@ constexpr int Legal2Lines = 14;
 // Deciphered with the text files' line cipher before each comparison.
 extern const std::string_view EncipheredLegalTitle;
 extern const std::array<std::string_view, LegalBodyLines> EncipheredLegalBody;  // lines 1-11
-extern const std::array<std::string_view, Legal2Lines> EncipheredLegal2;         // lines 1-14
+extern const std::array<std::string_view, Legal2Lines> EncipheredLegal2;        // lines 1-14
 
 }  // namespace NoticeReference

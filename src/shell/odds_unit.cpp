@@ -97,7 +97,8 @@ void LanguageUsed(RunType& run) {
   ScreenText.WholeOrPartialGliderArt = VeryPartial;
   ScreenText.SubtitleString.Clear();
   TextDisp::ShowText(run.VisualPage);
-  if (LessonFrames::Strip(run, 10, 10) == MeaningType::GoBack) SetObjectivesSubtitle();
+  if (LessonFrames::Strip(run, 10, 10) == MeaningType::GoBack)
+    SetObjectivesSubtitle();
 }
 
 // Frame 40 moves on by 15 to the first picture, which goes back by 15.

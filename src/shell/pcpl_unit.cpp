@@ -11,27 +11,27 @@ namespace PcplUnit {
 
 namespace {
 
-constexpr SectionMenu::LayoutType Layout{
-    .MenuName = "PrinciplesMenu",
-    .FaultName = "PcplUnit.GutsOfPrinciplesMenu",
-    .Picture = PcxDisp::ImageIdentifierType::PrinMenu,
-    .Options = {{{{52, 41}, 0, 3, {{10, 33}, {140, 172}}, 58, 3},
-                 {{241, 154}, 1, 57, {{192, 91}, {333, 172}}, 58, 57},
-                 {{468, 59}, 5, 61, {{367, 8}, {515, 78}}, 58, 61},
-                 {{472, 109}, 20, 62, {{418, 98}, {623, 271}}, 58, 62}}},
-    .BlankColor = 58,
-    .VersionPanel = {{417, 97}, {624, 272}},
-    .VersionAt = {439, 173},
-    .OrangePanel = true};
+constexpr SectionMenu::LayoutType Layout{.MenuName = "PrinciplesMenu",
+                                         .FaultName = "PcplUnit.GutsOfPrinciplesMenu",
+                                         .Picture = PcxDisp::ImageIdentifierType::PrinMenu,
+                                         .Options = {{{{52, 41}, 0, 3, {{10, 33}, {140, 172}}, 58, 3},
+                                                      {{241, 154}, 1, 57, {{192, 91}, {333, 172}}, 58, 57},
+                                                      {{468, 59}, 5, 61, {{367, 8}, {515, 78}}, 58, 61},
+                                                      {{472, 109}, 20, 62, {{418, 98}, {623, 271}}, 58, 62}}},
+                                         .BlankColor = 58,
+                                         .VersionPanel = {{417, 97}, {624, 272}},
+                                         .VersionAt = {439, 173},
+                                         .OrangePanel = true};
 
 SectionMenu::WordsType Words() {
   const Sections::PrinciplesTextsType& texts = Sections::Principles.CommonTexts;
-  return {.Labels = {GlobalTexts.Basics, texts.Lift, texts.Drag, texts.Performance},
-          .Overviews = {MainMenu::OverviewText(texts.BasicsOverview), MainMenu::OverviewText(texts.LiftOverview),
-                        MainMenu::OverviewText(texts.DragOverview), MainMenu::OverviewText(texts.PerfOverview)},
-          .Title = {{{.Text = GlobalTexts.Principles, .X = 170, .Y = 22, .ShadowColor = 56},
-                     {.Text = GlobalTexts.OfGliding, .X = 170, .Y = 40, .ShadowColor = 56}}},
-          .TitleLines = 2};
+  return {
+      .Labels = {GlobalTexts.Basics, texts.Lift, texts.Drag, texts.Performance},
+      .Overviews = {MainMenu::OverviewText(texts.BasicsOverview), MainMenu::OverviewText(texts.LiftOverview),
+                    MainMenu::OverviewText(texts.DragOverview), MainMenu::OverviewText(texts.PerfOverview)},
+      .Title = {{{.Text = GlobalTexts.Principles, .X = 170, .Y = 22, .ShadowColor = 56},
+                 {.Text = GlobalTexts.OfGliding, .X = 170, .Y = 40, .ShadowColor = 56}}},
+      .TitleLines = 2};
 }
 
 }  // namespace
@@ -60,12 +60,14 @@ MeaningType PrinciplesMenuWithoutResume(std::uint8_t& visualPage, Sections::Part
 }
 
 LessonFrames::LevelType Level(Sections::PartNumberType& principlesPart) {
-  return {.Menu = [&principlesPart](std::uint8_t& visualPage) { return PrinciplesMenu(visualPage, principlesPart); },
+  return {.Menu = [&principlesPart](
+                      std::uint8_t& visualPage) { return PrinciplesMenu(visualPage, principlesPart); },
           .Licence = MainMenu::LicenceDisplay,
-          .GoesOn = [](MeaningType request) {
-            return request != MeaningType::None && request != MeaningType::Quit &&
-                   Common::Section == Common::MainSectionType::PrinciplesSection;
-          }};
+          .GoesOn =
+              [](MeaningType request) {
+                return request != MeaningType::None && request != MeaningType::Quit &&
+                       Common::Section == Common::MainSectionType::PrinciplesSection;
+              }};
 }
 
 }  // namespace PcplUnit

@@ -68,49 +68,29 @@ struct ProgramState {
   GrWindow::ViewportDetailsType Viewport;
 };
 
-}  // namespace
-
-void StartModules() {
-  Machine::PowerOn();
-  InitGraf::StartModule();
-  User::StartModule();
-  Sounder::StartModule();
-  Misc::StartModule();
-  DiskText::StartModule();
-  TitleStrap::StartModule();
-  Strip::StartModule();
-  Mult::StartModule();
-  PcxDisp::StartModule();
-  GlidModl::StartModule();
-  BhndGlid::StartModule();
-  Sections::StartModule();
-  Common::StartModule();
-  Intro::StartModule();
-}
-
-namespace {
-
 // A machine without a mouse or a display: the words of the block in text mode, and exit code 1.
 [[noreturn]] void RefuseToStart(std::uint16_t block, int lines) {
   DiskText::OpenText(TextFileName);
   DiskText::LoadText(block);
   Console::Write("\a");
-  for (int line = 1; line <= lines; ++line) Console::WriteLine(ScreenText.StringsArray[line].View());
+  for (int line = 1; line <= lines; ++line)
+    Console::WriteLine(ScreenText.StringsArray[line].View());
   DiskText::CloseText();
   throw ProgramExit(ExitCodes::Fault);
 }
 
 void SeedRandomNumbers() {
   const Clock::TimeOfDay now = Clock::GetTime();
-  std::srand(static_cast<unsigned>(((now.Hour * 60u + now.Minute) * 60u + now.Second) * 100u + now.Hundredths));
+  std::srand(
+      static_cast<unsigned>(((now.Hour * 60u + now.Minute) * 60u + now.Second) * 100u + now.Hundredths));
 }
 
 bool OnRamDrive(Library library) {
   return PcxDisp::DriveLetter(library) == Misc::RamDiskLetter();
 }
 
-// A copy on the RAM drive, read from there from now on; false when there is no room for it.
-// The trace says which copies were made, and which found no room.
+// Copies a library to the RAM drive, to be read from there from now on; false when there is no room
+// for it. The trace says which.
 bool CopiedToRamDrive(Library library) {
   const std::string_view name = PcxDisp::LibraryName(library);
   if (!Misc::FileCopiedToRamDrive(name)) {
@@ -133,7 +113,8 @@ void DeleteRamDriveCopy(Library library) {
 // moment, to make room for the lessons' library first; the main library gets what room is left.
 void MakeRoomForTheLessons(std::uint8_t& visualPage) {
   Intro::SayPleaseWait(TintType::CyanTint, WholeOrPartialGliderArtType::Whole, visualPage);
-  if (OnRamDrive(Library::StartupRamDiskLib)) DeleteRamDriveCopy(Library::StartupRamDiskLib);
+  if (OnRamDrive(Library::StartupRamDiskLib))
+    DeleteRamDriveCopy(Library::StartupRamDiskLib);
   const bool mainLibraryWasOnRamDrive = OnRamDrive(Library::MainLib);
   if (mainLibraryWasOnRamDrive) {
     PcxDisp::CloseLibrary(Library::MainLib);
@@ -141,10 +122,10 @@ void MakeRoomForTheLessons(std::uint8_t& visualPage) {
   }
   CopiedToRamDrive(Library::MainRamDiskLib);
   if (CopiedToRamDrive(Library::MainLib)) {
-    PcxDisp::CloseLibrary(Library::MainLib);
+    PcxDisp::CloseLibrary(Library::MainLib);  // open from the current directory when it found no room before
     PcxDisp::OpenLibrary(Library::MainLib);
   } else if (mainLibraryWasOnRamDrive) {
-    // No room for it again: read from the current directory, as it was never closed for good.
+    // No room for it any more: it is read from the current directory again.
     PcxDisp::OpenLibrary(Library::MainLib);
   }
 }
@@ -176,7 +157,8 @@ void StartUp(ProgramState& state) {
   Intro::Opening(state.VisualPage);
   PcxDisp::CloseLibrary(Library::StartupRamDiskLib);
   DiskText::CloseText();
-  if (ramDrive) MakeRoomForTheLessons(state.VisualPage);
+  if (ramDrive)
+    MakeRoomForTheLessons(state.VisualPage);
   User::SetGraphicsCursorBlock();
 
   state.UsersStripRequest = MouseGuide::MousePracticeOffer(state.VisualPage, Common::Section);
@@ -203,16 +185,20 @@ MeaningType RunSection(std::uint8_t& visualPage) {
     case MainSectionType::MousePracSection:
       return MouseGuide::MousePracticeOffer(visualPage, section);
   }
-  InitGraf::Abort("Main CASE Common.section= " + InitGraf::IntegerToString(static_cast<std::int32_t>(section)));
+  InitGraf::Abort("Main CASE Common.section= " +
+                  InitGraf::IntegerToString(static_cast<std::int32_t>(section)));
 }
 
 void Shutdown(ProgramState& state) {
-  constexpr std::array LessonLibraries{Library::MainLib, Library::MainRamDiskLib, Library::StartupAndMainRamDiskLib};
+  constexpr std::array LessonLibraries{Library::MainLib, Library::MainRamDiskLib,
+                                       Library::StartupAndMainRamDiskLib};
   User::HideMouseCursor();
-  for (Library library : LessonLibraries) PcxDisp::CloseLibrary(library);
+  for (Library library : LessonLibraries)
+    PcxDisp::CloseLibrary(library);
   if (Misc::RamDriveOkForUse()) {
     for (Library library : LessonLibraries) {
-      if (OnRamDrive(library)) DeleteRamDriveCopy(library);
+      if (OnRamDrive(library))
+        DeleteRamDriveCopy(library);
     }
     CopiedToRamDrive(Library::TheEndRamDiskLib);
   }
@@ -221,34 +207,58 @@ void Shutdown(ProgramState& state) {
   PcxDisp::OpenLibrary(Library::TheEndRamDiskLib);
   OddsUnit::HiResBye(state.VisualPage);
   PcxDisp::CloseLibrary(Library::TheEndRamDiskLib);
-  if (OnRamDrive(Library::TheEndRamDiskLib)) DeleteRamDriveCopy(Library::TheEndRamDiskLib);
+  if (OnRamDrive(Library::TheEndRamDiskLib))
+    DeleteRamDriveCopy(Library::TheEndRamDiskLib);
 
   TextDisp::ZeroText();
   DiskText::LoadText(ClosingWordsBlock);
   DiskText::CloseText();
   Graph::CloseGraph();
-  for (int blank = 0; blank < 3; ++blank) Console::WriteLine();
+  for (int blank = 0; blank < 3; ++blank)
+    Console::WriteLine();
   Console::WriteLine(ScreenText.StringsArray[1] + " " + ScreenText.StringsArray[2]);
   Speaker::NoSound();
 }
 
 void MainBody() {
-  if (!User::MouseInstalled()) RefuseToStart(NoMouseBlock, 3);
-  if (!User::EgaVgaSystem()) RefuseToStart(NoEgaVgaBlock, 2);
+  if (!User::MouseInstalled())
+    RefuseToStart(NoMouseBlock, 3);
+  if (!User::EgaVgaSystem())
+    RefuseToStart(NoEgaVgaBlock, 2);
 
   ProgramState state;
   StartUp(state);
-  while (state.UsersStripRequest == MeaningType::None) state.UsersStripRequest = RunSection(state.VisualPage);
+  while (state.UsersStripRequest == MeaningType::None)
+    state.UsersStripRequest = RunSection(state.VisualPage);
   Shutdown(state);
 }
 
 }  // namespace
 
+void StartModules() {
+  Machine::PowerOn();
+  InitGraf::StartModule();
+  User::StartModule();
+  Sounder::StartModule();
+  Misc::StartModule();
+  DiskText::StartModule();
+  TitleStrap::StartModule();
+  Strip::StartModule();
+  Mult::StartModule();
+  PcxDisp::StartModule();
+  GlidModl::StartModule();
+  BhndGlid::StartModule();
+  Sections::StartModule();
+  Common::StartModule();
+  Intro::StartModule();
+}
+
 int Run(const Settings& settings) {
   try {
     Dos::SetCurrentDirectory(settings.DataDirectory);
     Dos::UnmapAllDrives();
-    for (const DriveMapping& drive : settings.Drives) Dos::MapDrive(drive.Letter, drive.Directory, drive.Options);
+    for (const DriveMapping& drive : settings.Drives)
+      Dos::MapDrive(drive.Letter, drive.Directory, drive.Options);
     Dos::SetCommandLine("C:\\RIDGELIF.EXE", settings.DosParameters);
     StartModules();
 

@@ -43,7 +43,8 @@ Mult::MenuInfoType MenuInfo(const LayoutType& layout, const WordsType& words) {
   menuInfo.OverviewBox = OverviewBox;
   menuInfo.OverviewBlankColor = layout.BlankColor;
   menuInfo.OverviewTexts[0] = MainMenu::OverviewText(GlobalTexts.GeneralOverviewInstruct);
-  for (std::size_t i = 0; i < words.Overviews.size(); ++i) menuInfo.OverviewTexts[i + 1] = words.Overviews[i];
+  for (std::size_t i = 0; i < words.Overviews.size(); ++i)
+    menuInfo.OverviewTexts[i + 1] = words.Overviews[i];
   return menuInfo;
 }
 
@@ -110,7 +111,8 @@ MeaningType GutsOfSectionMenu(const LayoutType& layout, const WordsType& words, 
   menuInfo.OverviewPromptColor = 0;
   menuInfo.BrightOverviews = false;
   Mult::MenuPromptSpecifyingTextColor(menuInfo, menuInfo.OverviewPromptColor);
-  if (layout.OrangePanel) VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(layout.BlankColor, 100, 75, 42);
+  if (layout.OrangePanel)
+    VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(layout.BlankColor, 100, 75, 42);
   GrWindow::ChangeVisualPage(visualPage);
   RestoreColorsAfterShowing(layout);
   GrWindow::RedirectOutputToPage(visualPage);
@@ -119,7 +121,8 @@ MeaningType GutsOfSectionMenu(const LayoutType& layout, const WordsType& words, 
   Strip::ItemsActivatedArray[MeaningType::Licence] = true;
   Strip::ItemsActivatedArray[MeaningType::MainMenu] = true;
   Mult::OptionRangeType optionItem = 0;
-  const MeaningType request = Mult::MenuControl(viewport, options, optionItem, NumberOfOptions, menuInfo, true);
+  const MeaningType request =
+      Mult::MenuControl(viewport, options, optionItem, NumberOfOptions, menuInfo, true);
   TextDisp::ZeroText();
 
   switch (request) {

@@ -7,13 +7,12 @@
 namespace SingleLevel {
 
 LessonFrames::LevelType Level(Common::MainSectionType& mainSectionReturned) {
-  return {.Menu = [&mainSectionReturned](std::uint8_t& visualPage) {
-            return MainMenu::MenuMain(visualPage, mainSectionReturned);
-          },
-          .Licence = MainMenu::LicenceDisplay,
-          .GoesOn = [](MeaningType request) {
-            return request != MeaningType::Quit && !Common::ExitToNewMainSection;
-          }};
+  return {
+      .Menu = [&mainSectionReturned](
+                  std::uint8_t& visualPage) { return MainMenu::MenuMain(visualPage, mainSectionReturned); },
+      .Licence = MainMenu::LicenceDisplay,
+      .GoesOn =
+          [](MeaningType request) { return request != MeaningType::Quit && !Common::ExitToNewMainSection; }};
 }
 
 void RestoreWorkingMode() {

@@ -4,13 +4,13 @@
 // after looking at its screenshots, run the test with RIDGELIFT_UPDATE_GOLDEN=1.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "program_run.h"
@@ -24,7 +24,8 @@ const fs::path ScriptsDirectory = fs::path(RIDGELIFT_SOURCE_DIR) / "tests" / "e2
 std::vector<std::string> ScriptNames() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(ScriptsDirectory)) {
-    if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".script")
+      names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -40,7 +41,8 @@ std::string Contents(const fs::path& path) {
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
   return lines;
 }
 
@@ -66,18 +68,21 @@ TEST_P(ScreenWalkTest, FollowsItsGoldenTrace) {
 
   std::vector<std::string> trace;
   for (const std::string& line : result.TraceLines()) {
-    if (line.rfind("tone ", 0) != 0) trace.push_back(line);
+    if (line.rfind("tone ", 0) != 0)
+      trace.push_back(line);
   }
   const fs::path golden = ScriptsDirectory / (GetParam() + ".trace");
   if (std::getenv("RIDGELIFT_UPDATE_GOLDEN") != nullptr) {
     std::ofstream out(golden, std::ios::binary);
-    for (const std::string& line : trace) out << line << '\n';
+    for (const std::string& line : trace)
+      out << line << '\n';
   }
   const std::vector<std::string> expected = Lines(Contents(golden));
-  const auto [traceAt, expectedAt] = std::mismatch(trace.begin(), trace.end(), expected.begin(), expected.end());
+  const auto [traceAt, expectedAt] =
+      std::mismatch(trace.begin(), trace.end(), expected.begin(), expected.end());
   EXPECT_TRUE(traceAt == trace.end() && expectedAt == expected.end())
-      << GetParam() << ": the walk parts from its golden trace at line " << (traceAt - trace.begin()) + 1 << ": "
-      << (traceAt == trace.end() ? std::string("(the walk ended)") : *traceAt) << " instead of "
+      << GetParam() << ": the walk parts from its golden trace at line " << (traceAt - trace.begin()) + 1
+      << ": " << (traceAt == trace.end() ? std::string("(the walk ended)") : *traceAt) << " instead of "
       << (expectedAt == expected.end() ? std::string("(the end)") : *expectedAt);
 
   const std::vector<std::string> scriptLines = Lines(script);

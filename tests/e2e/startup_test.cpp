@@ -3,6 +3,7 @@
 // legal notice, and the closing words after the farewell.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "program_run.h"
@@ -25,7 +25,8 @@ using Lines = std::vector<std::string>;
 std::vector<std::string> BlockLines(std::uint16_t block) {
   std::string fault;
   const auto file = CompiledTextFile::ReadFromDataDirectory("main.xtx", fault);
-  if (!file) ADD_FAILURE() << fault;
+  if (!file)
+    ADD_FAILURE() << fault;
   return file ? file->at(block) : std::vector<std::string>(3);
 }
 
@@ -35,7 +36,8 @@ std::string ClosingWords() {
 }
 
 // Through the opening, from the guide's offer to the main menu, and out through the farewell.
-constexpr const char* QuitAtOnce = "advance\nadvance\nadvance\nadvance\nstrip LastMenu\nstrip Quit\nadvance\n";
+constexpr const char* QuitAtOnce =
+    "advance\nadvance\nadvance\nadvance\nstrip LastMenu\nstrip Quit\nadvance\n";
 
 Lines Only(const ProgramRun::Result& result, std::initializer_list<std::string> prefixes) {
   Lines kept;
@@ -95,8 +97,8 @@ TEST(Startup, WithoutARamDriveNothingIsCopiedAndTheRunEndsWithTheClosingWords) {
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Console, ClosingWords());
   EXPECT_EQ(Only(result, {"mode ", "screen ", "ramdrive ", "menu ", "picture treeScaH", "picture flareSno"}),
-            (Lines{"mode 640x350", "picture treeScaH", "picture treeScaH", "picture treeScaH", "menu MenuMain",
-                   "mode 640x480", "picture flareSno"}));
+            (Lines{"mode 640x350", "picture treeScaH", "picture treeScaH", "picture treeScaH",
+                   "menu MenuMain", "mode 640x480", "picture flareSno"}));
 }
 
 // A scratch data directory and a RAM drive beside it, for one test.
@@ -122,7 +124,8 @@ class RamDriveTest : public testing::Test {
   // Pads a library in the scratch data to a size; the bytes after its members are never read.
   void PadTo(const char* library, std::uintmax_t size) const {
     const std::uintmax_t now = Size(library);
-    if (now >= size) return;
+    if (now >= size)
+      return;
     std::ofstream(Data() / library, std::ios::binary | std::ios::app) << std::string(size - now, '\0');
   }
 
@@ -143,8 +146,12 @@ class RamDriveTest : public testing::Test {
 };
 
 // What every run with a RAM drive ends with, after the main menu's Quit.
-const Lines ShutdownCopies{"ramdrive delete images4.hg", "ramdrive delete images3.hg", "ramdrive delete images2.hg",
-                           "ramdrive copy images5.hg",   "mode 640x480",               "ramdrive delete images5.hg"};
+const Lines ShutdownCopies{"ramdrive delete images4.hg",
+                           "ramdrive delete images3.hg",
+                           "ramdrive delete images2.hg",
+                           "ramdrive copy images5.hg",
+                           "mode 640x480",
+                           "ramdrive delete images5.hg"};
 
 Lines Joined(Lines first, const Lines& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -213,8 +220,9 @@ TEST_P(NoticeCheckTest, EndsWithItsMessage) {
   bytes << in.rdbuf();
   TextSource::ParseResultType text = CompiledText::Decode(bytes.str());
   ASSERT_TRUE(text.Problems.empty());
-  const auto block = std::find_if(text.Source.Blocks.begin(), text.Source.Blocks.end(),
-                                  [&](const TextSource::BlockType& each) { return each.Number == tampering.Block; });
+  const auto block =
+      std::find_if(text.Source.Blocks.begin(), text.Source.Blocks.end(),
+                   [&](const TextSource::BlockType& each) { return each.Number == tampering.Block; });
   ASSERT_NE(block, text.Source.Blocks.end());
   ASSERT_GE(block->Lines.size(), tampering.Line);
   block->Lines[tampering.Line - 1] += " (changed)";
@@ -232,16 +240,17 @@ TEST_P(NoticeCheckTest, EndsWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Opening, NoticeCheckTest,
     testing::Values(
-        TamperingCase{"Subtitle", 400, 1, "Text files have been tampered with (subtitle).  Please consult QRV.",
+        TamperingCase{"Subtitle", 400, 1,
+                      "Text files have been tampered with (subtitle).  Please consult QRV.",
                       "text main.xtx 415"},
         TamperingCase{"FirstPage", 415, 3, "Text files have been tampered with  (415).  Please consult QRV.",
                       "text main.xtx 420"},
-        TamperingCase{"FirstPageLineSix", 415, 6, "Text files have been tampered with  (415).  Please consult QRV.",
-                      "text main.xtx 420"},
+        TamperingCase{"FirstPageLineSix", 415, 6,
+                      "Text files have been tampered with  (415).  Please consult QRV.", "text main.xtx 420"},
         TamperingCase{"Licence", 428, 14, "Text files have been tampered with (428).  Please consult QRV.",
                       "text main.xtx 430"},
-        TamperingCase{"LicenceLineSix", 428, 6, "Text files have been tampered with (428).  Please consult QRV.",
-                      "text main.xtx 430"}),
+        TamperingCase{"LicenceLineSix", 428, 6,
+                      "Text files have been tampered with (428).  Please consult QRV.", "text main.xtx 430"}),
     [](const testing::TestParamInfo<TamperingCase>& param) { return std::string(param.param.Name); });
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST(DragValues, AreTheChartsPoundsAtTheFourAirspeeds) {
   }
   // At the best glide the two drags are equal and the total is least.
   EXPECT_DOUBLE_EQ(drags.Profile[Twenty], drags.Induced[Twenty]);
-  for (AirspeedsType speed : {Fifteen, TwentyFive, Thirty}) EXPECT_LT(drags.Total[Twenty], drags.Total[speed]);
+  for (AirspeedsType speed : {Fifteen, TwentyFive, Thirty})
+    EXPECT_LT(drags.Total[Twenty], drags.Total[speed]);
 }
 
 class DragChartTest : public testing::Test {
@@ -97,9 +98,10 @@ TEST_F(DragChartTest, EachCurveAlone) {
     CurveType Curve;
     bool Total, Profile, Induced;
   };
-  for (const Row& row : {Row{CurveType::TotalDrag, true, false, false}, Row{CurveType::ProfileDrag, false, true, false},
-                         Row{CurveType::InducedDrag, false, false, true},
-                         Row{CurveType::ProfileAndInducedDrags, false, true, true}}) {
+  for (const Row& row :
+       {Row{CurveType::TotalDrag, true, false, false}, Row{CurveType::ProfileDrag, false, true, false},
+        Row{CurveType::InducedDrag, false, false, true},
+        Row{CurveType::ProfileAndInducedDrags, false, true, true}}) {
     const std::uint8_t page = Chart(row.Curve);
     EXPECT_EQ(Pixel(page, 597, 65) == Red, row.Total) << static_cast<int>(row.Curve);
     EXPECT_EQ(Pixel(page, 412, 167) == Red, row.Profile) << static_cast<int>(row.Curve);
@@ -120,9 +122,8 @@ std::array<Graph::Rgb, 16> Profile(const std::string& name) {
       std::string value;
       int red = 0, green = 0, blue = 0;
       entries >> value >> red >> green >> blue;
-      colours[static_cast<std::size_t>(std::stoi(value))] = {static_cast<std::uint8_t>(red),
-                                                             static_cast<std::uint8_t>(green),
-                                                             static_cast<std::uint8_t>(blue)};
+      colours[static_cast<std::size_t>(std::stoi(value))] = {
+          static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
     }
   }
   return colours;

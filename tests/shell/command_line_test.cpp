@@ -69,6 +69,11 @@ TEST_F(CommandLineTest, TheDataIsLookedForBesideTheProgramThenInItsBuildTree) {
   EXPECT_NE(none.Problem.find("--data"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, AMovedInstallationFindsItsDataBesideItsBinDirectory) {
+  fs::create_directories(Root / "share" / "ridgelift");
+  EXPECT_EQ(Read({}).Chosen.Program.DataDirectory, Root / "share" / "ridgelift");
+}
+
 TEST_F(CommandLineTest, ReadsEveryOption) {
   const CommandLine::Reading reading = Read({"--headless",
                                              "--script",

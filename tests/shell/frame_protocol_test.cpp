@@ -42,16 +42,41 @@ constexpr std::array<FrameType, 3> FramesFromZero{
     MenuFrame(20, -10, 10),
 };
 
-constexpr LessonType Lesson1{.FunctionName = "Lesson1", .CaseName = "Lesson 1", .TextFileName = "control.xtx",
-                             .FirstFrame = 10, .LastFrame = 40, .StartFrame = 20, .Frames = Frames<1>};
-constexpr LessonType FromZero{.FunctionName = "FromZero", .CaseName = "From zero", .TextFileName = "control.xtx",
-                              .FirstFrame = 0, .LastFrame = 20, .StartFrame = 10, .Frames = FramesFromZero};
-constexpr LessonType Lesson2{.FunctionName = "Lesson2", .CaseName = "Lesson 2", .TextFileName = "control.xtx",
-                             .FirstFrame = 10, .LastFrame = 40, .StartFrame = 20, .Frames = Frames<2>};
-constexpr LessonType Lesson3{.FunctionName = "Lesson3", .CaseName = "Lesson 3", .TextFileName = "control.xtx",
-                             .FirstFrame = 10, .LastFrame = 40, .StartFrame = 20, .Frames = Frames<3>};
-constexpr LessonType Lesson4{.FunctionName = "Lesson4", .CaseName = "Lesson 4", .TextFileName = "control.xtx",
-                             .FirstFrame = 10, .LastFrame = 40, .StartFrame = 20, .Frames = Frames<4>};
+constexpr LessonType Lesson1{.FunctionName = "Lesson1",
+                             .CaseName = "Lesson 1",
+                             .TextFileName = "control.xtx",
+                             .FirstFrame = 10,
+                             .LastFrame = 40,
+                             .StartFrame = 20,
+                             .Frames = Frames<1>};
+constexpr LessonType FromZero{.FunctionName = "FromZero",
+                              .CaseName = "From zero",
+                              .TextFileName = "control.xtx",
+                              .FirstFrame = 0,
+                              .LastFrame = 20,
+                              .StartFrame = 10,
+                              .Frames = FramesFromZero};
+constexpr LessonType Lesson2{.FunctionName = "Lesson2",
+                             .CaseName = "Lesson 2",
+                             .TextFileName = "control.xtx",
+                             .FirstFrame = 10,
+                             .LastFrame = 40,
+                             .StartFrame = 20,
+                             .Frames = Frames<2>};
+constexpr LessonType Lesson3{.FunctionName = "Lesson3",
+                             .CaseName = "Lesson 3",
+                             .TextFileName = "control.xtx",
+                             .FirstFrame = 10,
+                             .LastFrame = 40,
+                             .StartFrame = 20,
+                             .Frames = Frames<3>};
+constexpr LessonType Lesson4{.FunctionName = "Lesson4",
+                             .CaseName = "Lesson 4",
+                             .TextFileName = "control.xtx",
+                             .FirstFrame = 10,
+                             .LastFrame = 40,
+                             .StartFrame = 20,
+                             .Frames = Frames<4>};
 
 const Dispatchers::LessonsType FourLessons{&Lesson1, &Lesson2, &Lesson3, &Lesson4};
 
@@ -103,26 +128,25 @@ TEST_P(FrameProtocolTest, MovesAsTheStripAndMenusAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Control, FrameProtocolTest,
-    testing::Values(
-        ProtocolCase{"GoBackFromTheFirstPageShowsTheMenuAndResumeComesBack",
-                     "option 1\nstrip GoBack\nstrip Resume\n",
-                     {"frame Lesson1 20", "strip GoBack", "frame Lesson1 10", "menu ControlMenu", "strip Resume",
-                      "frame Lesson1 20"}},
-        ProtocolCase{"AnotherPartFromTheMenuStartsItsLessonAtItsFirstPage",
-                     "option 1\nstrip LastMenu\noption 3\n",
-                     {"frame Lesson1 20", "strip LastMenu", "menu ControlMenu", "option 3", "strip None",
-                      "frame Lesson3 20"}},
-        ProtocolCase{"ResumeInTheMainMenuShowsTheSameFrameAgain",
-                     "option 1\nstrip Next\nstrip LastMenu\nstrip MainMenu\nstrip Resume\n",
-                     {"frame Lesson1 30", "strip LastMenu", "menu ControlMenu", "strip MainMenu", "menu MenuMain",
-                      "strip Resume", "frame Lesson1 30"}},
-        ProtocolCase{"LicenceShowsTheNoticeAndResumeRedrawsTheFrame",
-                     "option 1\nstrip Licence\nstrip Resume\n",
-                     {"frame Lesson1 20", "strip Licence", "strip Resume", "frame Lesson1 20"}},
-        ProtocolCase{"NextOnTheClosingFrameShowsTheMenuAndResumeGoesBack",
-                     "option 1\nstrip Next\nstrip Next\nstrip Resume\n",
-                     {"frame Lesson1 30", "strip Next", "frame Lesson1 40", "menu ControlMenu", "strip Resume",
-                      "frame Lesson1 30"}}),
+    testing::Values(ProtocolCase{"GoBackFromTheFirstPageShowsTheMenuAndResumeComesBack",
+                                 "option 1\nstrip GoBack\nstrip Resume\n",
+                                 {"frame Lesson1 20", "strip GoBack", "frame Lesson1 10", "menu ControlMenu",
+                                  "strip Resume", "frame Lesson1 20"}},
+                    ProtocolCase{"AnotherPartFromTheMenuStartsItsLessonAtItsFirstPage",
+                                 "option 1\nstrip LastMenu\noption 3\n",
+                                 {"frame Lesson1 20", "strip LastMenu", "menu ControlMenu", "option 3",
+                                  "strip None", "frame Lesson3 20"}},
+                    ProtocolCase{"ResumeInTheMainMenuShowsTheSameFrameAgain",
+                                 "option 1\nstrip Next\nstrip LastMenu\nstrip MainMenu\nstrip Resume\n",
+                                 {"frame Lesson1 30", "strip LastMenu", "menu ControlMenu", "strip MainMenu",
+                                  "menu MenuMain", "strip Resume", "frame Lesson1 30"}},
+                    ProtocolCase{"LicenceShowsTheNoticeAndResumeRedrawsTheFrame",
+                                 "option 1\nstrip Licence\nstrip Resume\n",
+                                 {"frame Lesson1 20", "strip Licence", "strip Resume", "frame Lesson1 20"}},
+                    ProtocolCase{"NextOnTheClosingFrameShowsTheMenuAndResumeGoesBack",
+                                 "option 1\nstrip Next\nstrip Next\nstrip Resume\n",
+                                 {"frame Lesson1 30", "strip Next", "frame Lesson1 40", "menu ControlMenu",
+                                  "strip Resume", "frame Lesson1 30"}}),
     [](const testing::TestParamInfo<ProtocolCase>& param) { return std::string(param.param.Name); });
 
 // With its menu at frame 0, going back past the menu wraps to 65526, above the last frame.
@@ -138,7 +162,8 @@ TEST(FrameProtocol, AMenuAtFrameZeroLeavesTheLessonByWrappingRound) {
 
 TEST(FrameProtocol, TheFourthPartDoneShowsTheAllPartsPageAndTheMarksStartAgain) {
   std::string script;
-  for (int part = 1; part <= 4; ++part) script += "option " + std::to_string(part) + "\nstrip Next\nstrip Next\n";
+  for (int part = 1; part <= 4; ++part)
+    script += "option " + std::to_string(part) + "\nstrip Next\nstrip Next\n";
   const Walk walk = ControlSection(script + "strip MainMenu\nstrip Quit\n", FourLessons);
   ASSERT_FALSE(walk.Run.ExitCode) << walk.Run.Errors;
   EXPECT_EQ(walk.Answer, MeaningType::Quit);
@@ -153,7 +178,8 @@ TEST(FrameProtocol, TheFourthPartDoneShowsTheAllPartsPageAndTheMarksStartAgain) 
     }
   }
   EXPECT_FALSE(Sections::AllPartsDone(Sections::Control.PartsDone));
-  for (int part = 1; part <= 4; ++part) EXPECT_FALSE(Sections::Control.PartsDone[part]);
+  for (int part = 1; part <= 4; ++part)
+    EXPECT_FALSE(Sections::Control.PartsDone[part]);
 }
 
 // Choosing the section itself in the main menu ends the lesson; the section loop then enters it
@@ -162,14 +188,15 @@ TEST(FrameProtocol, TheSameSectionFromTheMainMenuStartsItAfresh) {
   bool markedBeforeLeaving = false;
   bool exitFlag = false;
   MeaningType answer = MeaningType::Next;
-  const auto run = ShellFixture::Run(
-      "option 1\nstrip Next\nstrip LastMenu\nstrip MainMenu\noption 4\nstrip Resume\n", [&](std::uint8_t& page) {
-        Common::Section = Common::MainSectionType::ControlSection;
-        answer = Dispatchers::ControlSection(page, FourLessons);
-        markedBeforeLeaving = Sections::Control.PartsDone[1];
-        exitFlag = Common::ExitToNewMainSection;
-        Dispatchers::ControlSection(page, FourLessons);
-      });
+  const auto run =
+      ShellFixture::Run("option 1\nstrip Next\nstrip LastMenu\nstrip MainMenu\noption 4\nstrip Resume\n",
+                        [&](std::uint8_t& page) {
+                          Common::Section = Common::MainSectionType::ControlSection;
+                          answer = Dispatchers::ControlSection(page, FourLessons);
+                          markedBeforeLeaving = Sections::Control.PartsDone[1];
+                          exitFlag = Common::ExitToNewMainSection;
+                          Dispatchers::ControlSection(page, FourLessons);
+                        });
   EXPECT_EQ(answer, MeaningType::None);
   EXPECT_TRUE(exitFlag);
   EXPECT_TRUE(markedBeforeLeaving);
@@ -185,8 +212,13 @@ TEST(FrameProtocol, AFrameNumberWithoutAFrameIsReportedByTheLessonsName) {
       PageFrame(20, PageBlock, WholeOrPartialGliderArtType::Whole, TextShowType::Page, 10, 5),
       MenuFrame(30, -10, 10),
   };
-  static constexpr LessonType broken{.FunctionName = "Broken", .CaseName = "Broken", .TextFileName = "control.xtx",
-                              .FirstFrame = 10, .LastFrame = 30, .StartFrame = 20, .Frames = frames};
+  static constexpr LessonType broken{.FunctionName = "Broken",
+                                     .CaseName = "Broken",
+                                     .TextFileName = "control.xtx",
+                                     .FirstFrame = 10,
+                                     .LastFrame = 30,
+                                     .StartFrame = 20,
+                                     .Frames = frames};
   const Walk walk = ControlSection("option 1\nstrip Next\n", {&broken, &Lesson2, &Lesson3, &Lesson4});
   EXPECT_EQ(walk.Run.ExitCode, 1);
   EXPECT_NE(walk.Run.Console.find("Broken CASE frame = 25"), std::string::npos) << walk.Run.Console;

@@ -26,16 +26,18 @@ TEST_P(MainMenuChoiceTest, ChoosingAnOptionNamesItsSectionAndLeavesTheLevel) {
   MainSectionType section = choice.Section == MainSectionType::PartsSection ? MainSectionType::AboutSection
                                                                             : MainSectionType::PartsSection;
   MeaningType answer = MeaningType::Next;
-  const auto run = ShellFixture::Run("option " + std::to_string(choice.Option) + "\n", [&](std::uint8_t& page) {
-    Common::ExitToNewMainSection = false;
-    answer = MainMenu::MenuMain(page, section);
-  });
+  const auto run =
+      ShellFixture::Run("option " + std::to_string(choice.Option) + "\n", [&](std::uint8_t& page) {
+        Common::ExitToNewMainSection = false;
+        answer = MainMenu::MenuMain(page, section);
+      });
   ASSERT_FALSE(run.ExitCode) << run.Errors;
   EXPECT_EQ(answer, MeaningType::None);
   EXPECT_EQ(section, choice.Section);
   EXPECT_TRUE(Common::ExitToNewMainSection);
   EXPECT_EQ(ShellFixture::Only(run.Trace, {"menu ", "picture ", "option "}),
-            (std::vector<std::string>{"menu MenuMain", "picture mainMenu", "option " + std::to_string(choice.Option)}));
+            (std::vector<std::string>{"menu MenuMain", "picture mainMenu",
+                                      "option " + std::to_string(choice.Option)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenOptions, MainMenuChoiceTest,
@@ -71,12 +73,12 @@ TEST_P(MainMenuStripTest, AnswersAndTheNewSectionFlag) {
   EXPECT_EQ(section, MainSectionType::ControlSection);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strip, MainMenuStripTest,
-                         testing::Values(StripAnswer{"strip Resume\n", MeaningType::Resume, true, false},
-                                         StripAnswer{"strip Quit\n", MeaningType::Quit, true, false},
-                                         StripAnswer{"strip Licence\nstrip Resume\n", MeaningType::Resume, true, true},
-                                         StripAnswer{"strip Licence\nstrip Resume\n", MeaningType::Resume, false,
-                                                     false}));
+INSTANTIATE_TEST_SUITE_P(
+    Strip, MainMenuStripTest,
+    testing::Values(StripAnswer{"strip Resume\n", MeaningType::Resume, true, false},
+                    StripAnswer{"strip Quit\n", MeaningType::Quit, true, false},
+                    StripAnswer{"strip Licence\nstrip Resume\n", MeaningType::Resume, true, true},
+                    StripAnswer{"strip Licence\nstrip Resume\n", MeaningType::Resume, false, false}));
 
 TEST(LicenceDisplay, ShowsTheNoticeAndPutsTheCallersTextBack) {
   const auto run = ShellFixture::Run("strip Resume\n", [](std::uint8_t& page) {
@@ -97,8 +99,9 @@ struct SectionMenuType {
   MeaningType (*MenuWithoutResume)(std::uint8_t&, Sections::PartNumberType&);
   const char* Picture;
 };
-const SectionMenuType PrinciplesMenu{"PrinciplesMenu", PcplUnit::LoadLocalGlobalTexts, PcplUnit::PrinciplesMenu,
-                                     PcplUnit::PrinciplesMenuWithoutResume, "picture prinMenu"};
+const SectionMenuType PrinciplesMenu{"PrinciplesMenu", PcplUnit::LoadLocalGlobalTexts,
+                                     PcplUnit::PrinciplesMenu, PcplUnit::PrinciplesMenuWithoutResume,
+                                     "picture prinMenu"};
 const SectionMenuType ControlMenu{"ControlMenu", CtrlUnit::LoadLocalGlobalTexts, CtrlUnit::ControlMenu,
                                   CtrlUnit::ControlMenuWithoutResume, "picture contMenu"};
 
@@ -139,10 +142,14 @@ std::vector<SectionMenuCase> SectionMenuCases() {
                        static_cast<Sections::PartNumberType>(option), MainSectionType::ControlSection});
     }
     cases.push_back({menu, "strip Resume\n", MeaningType::Resume, 1, MainSectionType::ControlSection});
-    cases.push_back({menu, "strip Licence\nstrip Resume\n", MeaningType::Resume, 1, MainSectionType::ControlSection});
-    cases.push_back({menu, "strip MainMenu\nstrip Resume\n", MeaningType::Resume, 1, MainSectionType::ControlSection});
-    cases.push_back({menu, "strip MainMenu\nstrip Quit\n", MeaningType::Quit, 1, MainSectionType::ControlSection});
-    cases.push_back({menu, "strip MainMenu\noption 5\n", MeaningType::None, 1, MainSectionType::ReadingSection});
+    cases.push_back(
+        {menu, "strip Licence\nstrip Resume\n", MeaningType::Resume, 1, MainSectionType::ControlSection});
+    cases.push_back(
+        {menu, "strip MainMenu\nstrip Resume\n", MeaningType::Resume, 1, MainSectionType::ControlSection});
+    cases.push_back(
+        {menu, "strip MainMenu\nstrip Quit\n", MeaningType::Quit, 1, MainSectionType::ControlSection});
+    cases.push_back(
+        {menu, "strip MainMenu\noption 5\n", MeaningType::None, 1, MainSectionType::ReadingSection});
   }
   return cases;
 }

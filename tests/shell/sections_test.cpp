@@ -28,7 +28,8 @@ using SectionFunctionType = MeaningType (*)(std::uint8_t&, MainSectionType&);
 
 SectionRun RunSection(SectionFunctionType function, const std::string& script) {
   SectionRun section;
-  section.Run = ShellFixture::Run(script, [&](std::uint8_t& page) { section.Answer = function(page, section.Section); });
+  section.Run = ShellFixture::Run(
+      script, [&](std::uint8_t& page) { section.Answer = function(page, section.Section); });
   return section;
 }
 
@@ -37,7 +38,8 @@ Lines Frames(const ShellFixture::Result& run, const std::string& function) {
   Lines frames;
   const std::string prefix = "frame " + function + " ";
   for (const std::string& line : run.Trace) {
-    if (line.rfind(prefix, 0) == 0) frames.push_back(line.substr(prefix.size()));
+    if (line.rfind(prefix, 0) == 0)
+      frames.push_back(line.substr(prefix.size()));
   }
   return frames;
 }
@@ -59,8 +61,8 @@ class PracticeQuestionTest : public testing::TestWithParam<GuideCase> {};
 
 TEST_P(PracticeQuestionTest, AnswersAndBack) {
   const GuideCase& guideCase = GetParam();
-  const SectionRun guide =
-      RunSection(MouseGuide::MousePracticeOffer, ToThePracticeQuestion + guideCase.Script + QuitFromTheMainMenu);
+  const SectionRun guide = RunSection(MouseGuide::MousePracticeOffer,
+                                      ToThePracticeQuestion + guideCase.Script + QuitFromTheMainMenu);
   ASSERT_FALSE(guide.Run.ExitCode) << guide.Run.Errors;
   EXPECT_EQ(guide.Answer, MeaningType::Quit);
   const Lines steps = ShellFixture::Only(
@@ -70,21 +72,28 @@ TEST_P(PracticeQuestionTest, AnswersAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Guide, PracticeQuestionTest,
-    testing::Values(
-        GuideCase{"WrongAnswerThenNext", "option 3\nstrip Next\n",
-                  {"frame MousePracticeOffer 70", "option 3", "text main.xtx 900", "frame MousePracticeOffer 90"}},
-        GuideCase{"RightAnswerThenNext", "option 6\nstrip Next\n",
-                  {"frame MousePracticeOffer 70", "option 6", "text main.xtx 890", "frame MousePracticeOffer 90"}},
-        GuideCase{"BackAfterTheFeedbackAsksAgain", "option 2\nstrip GoBack\noption 6\nstrip Next\n",
-                  {"frame MousePracticeOffer 70", "option 2", "text main.xtx 900", "frame MousePracticeOffer 70",
-                   "option 6", "text main.xtx 890", "frame MousePracticeOffer 90"}},
-        GuideCase{"BackDuringTheQuestionGoesToTheQuestionsPage", "strip GoBack\n",
-                  {"frame MousePracticeOffer 70", "frame MousePracticeOffer 60"}}),
+    testing::Values(GuideCase{"WrongAnswerThenNext",
+                              "option 3\nstrip Next\n",
+                              {"frame MousePracticeOffer 70", "option 3", "text main.xtx 900",
+                               "frame MousePracticeOffer 90"}},
+                    GuideCase{"RightAnswerThenNext",
+                              "option 6\nstrip Next\n",
+                              {"frame MousePracticeOffer 70", "option 6", "text main.xtx 890",
+                               "frame MousePracticeOffer 90"}},
+                    GuideCase{"BackAfterTheFeedbackAsksAgain",
+                              "option 2\nstrip GoBack\noption 6\nstrip Next\n",
+                              {"frame MousePracticeOffer 70", "option 2", "text main.xtx 900",
+                               "frame MousePracticeOffer 70", "option 6", "text main.xtx 890",
+                               "frame MousePracticeOffer 90"}},
+                    GuideCase{"BackDuringTheQuestionGoesToTheQuestionsPage",
+                              "strip GoBack\n",
+                              {"frame MousePracticeOffer 70", "frame MousePracticeOffer 60"}}),
     [](const testing::TestParamInfo<GuideCase>& param) { return std::string(param.param.Name); });
 
 TEST(MouseGuide, MenuAtTheOfferOpensTheMainMenuAndResumeShowsTheOfferAgain) {
-  const SectionRun guide = RunSection(MouseGuide::MousePracticeOffer, "strip LastMenu\nstrip Resume\n"
-                                                                      "strip LastMenu\noption 5\n");
+  const SectionRun guide = RunSection(MouseGuide::MousePracticeOffer,
+                                      "strip LastMenu\nstrip Resume\n"
+                                      "strip LastMenu\noption 5\n");
   ASSERT_FALSE(guide.Run.ExitCode) << guide.Run.Errors;
   EXPECT_EQ(guide.Answer, MeaningType::None);
   EXPECT_EQ(guide.Section, MainSectionType::ReadingSection);
@@ -94,17 +103,19 @@ TEST(MouseGuide, MenuAtTheOfferOpensTheMainMenuAndResumeShowsTheOfferAgain) {
 
 TEST(MouseGuide, AtTheLastFrameResumeGoesBackAndASectionEndsTheGuide) {
   std::string script = ToThePracticeQuestion + "option 6\nstrip Next\n";
-  for (int page = 0; page < 4; ++page) script += "strip Next\n";  // 90, 100, 110, 115
-  script += "advance\n";                                           // the flight of frame 120
-  for (int page = 0; page < 7; ++page) script += "strip Next\n";  // 120 ... 170
+  for (int page = 0; page < 4; ++page)
+    script += "strip Next\n";  // 90, 100, 110, 115
+  script += "advance\n";       // the flight of frame 120
+  for (int page = 0; page < 7; ++page)
+    script += "strip Next\n";  // 120 ... 170
   script += "strip Resume\nstrip Next\noption 2\n";
   const SectionRun guide = RunSection(MouseGuide::MousePracticeOffer, script);
   ASSERT_FALSE(guide.Run.ExitCode) << guide.Run.Errors;
   EXPECT_EQ(guide.Answer, MeaningType::None);
   EXPECT_EQ(guide.Section, MainSectionType::SpeedsSection);
   const Lines frames = Frames(guide.Run, "MousePracticeOffer");
-  EXPECT_EQ(ShellFixture::From(frames, "90"),
-            (Lines{"90", "100", "110", "115", "120", "130", "135", "140", "150", "160", "170", "180", "170", "180"}));
+  EXPECT_EQ(ShellFixture::From(frames, "90"), (Lines{"90", "100", "110", "115", "120", "130", "135", "140",
+                                                     "150", "160", "170", "180", "170", "180"}));
   EXPECT_NE(std::find(guide.Run.Trace.begin(), guide.Run.Trace.end(), "sim begin"), guide.Run.Trace.end());
 }
 
@@ -125,33 +136,48 @@ TEST_P(OddsSectionTest, Paths) {
   ASSERT_FALSE(section.Run.ExitCode) << section.Run.Errors;
   EXPECT_EQ(section.Answer, odds.Answer);
   EXPECT_EQ(Frames(section.Run, odds.FunctionName), odds.Frames);
-  EXPECT_EQ(ShellFixture::Only(section.Run.Trace, {"text main.xtx"}).front(), "text main.xtx " +
-            std::to_string(odds.FunctionName == std::string("ReadingSection") ? 1300 : 1200));
+  EXPECT_EQ(
+      ShellFixture::Only(section.Run.Trace, {"text main.xtx"}).front(),
+      "text main.xtx " + std::to_string(odds.FunctionName == std::string("ReadingSection") ? 1300 : 1200));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingAndAbout, OddsSectionTest,
     testing::Values(
-        OddsCase{"ReadingToTheEndAndBack", OddsUnit::ReadingSection, "ReadingSection",
+        OddsCase{"ReadingToTheEndAndBack",
+                 OddsUnit::ReadingSection,
+                 "ReadingSection",
                  "strip Next\nstrip Next\nstrip Next\nstrip Next\nstrip Next\nstrip Next\nstrip Resume\n"
                  "strip GoBack\nstrip LastMenu\nstrip Quit\n",
                  {"20", "30", "40", "50", "60", "70", "80", "70", "60"},
                  MeaningType::Quit},
-        OddsCase{"ReadingBackFromTheFirstPage", OddsUnit::ReadingSection, "ReadingSection",
-                 "strip GoBack\nstrip Resume\nstrip GoBack\noption 6\n", {"20", "10", "20", "10"}, MeaningType::None},
-        OddsCase{"AboutForwardAndBackOverThePictures", OddsUnit::AboutSection, "AboutSection",
-                 "strip Next\nstrip Next\nstrip Next\nstrip GoBack\nstrip Next\nstrip Next\nstrip Next\nstrip Next\n"
+        OddsCase{"ReadingBackFromTheFirstPage",
+                 OddsUnit::ReadingSection,
+                 "ReadingSection",
+                 "strip GoBack\nstrip Resume\nstrip GoBack\noption 6\n",
+                 {"20", "10", "20", "10"},
+                 MeaningType::None},
+        OddsCase{"AboutForwardAndBackOverThePictures",
+                 OddsUnit::AboutSection,
+                 "AboutSection",
+                 "strip Next\nstrip Next\nstrip Next\nstrip GoBack\nstrip Next\nstrip Next\nstrip "
+                 "Next\nstrip Next\n"
                  "strip GoBack\nstrip Next\nstrip Next\nstrip Resume\nstrip LastMenu\nstrip Quit\n",
                  {"20", "30", "40", "55", "40", "55", "60", "70", "80", "70", "80", "90", "80"},
                  MeaningType::Quit},
-        OddsCase{"AboutBackFromTheFirstPage", OddsUnit::AboutSection, "AboutSection",
-                 "strip GoBack\nstrip Resume\nstrip GoBack\noption 5\n", {"20", "10", "20", "10"}, MeaningType::None}),
+        OddsCase{"AboutBackFromTheFirstPage",
+                 OddsUnit::AboutSection,
+                 "AboutSection",
+                 "strip GoBack\nstrip Resume\nstrip GoBack\noption 5\n",
+                 {"20", "10", "20", "10"},
+                 MeaningType::None}),
     [](const testing::TestParamInfo<OddsCase>& param) { return std::string(param.param.Name); });
 
 TEST(About, BackFromTheLanguagePageBringsTheSubtitleBack) {
   const SectionRun about =
-      RunSection(OddsUnit::AboutSection, "strip Next\nstrip Next\nstrip Next\nstrip Next\nstrip Next\nstrip GoBack\n"
-                                         "strip LastMenu\nstrip Quit\n");
+      RunSection(OddsUnit::AboutSection,
+                 "strip Next\nstrip Next\nstrip Next\nstrip Next\nstrip Next\nstrip GoBack\n"
+                 "strip LastMenu\nstrip Quit\n");
   ASSERT_FALSE(about.Run.ExitCode) << about.Run.Errors;
   const Lines afterBack = ShellFixture::From(about.Run.Trace, "frame AboutSection 70");
   ASSERT_GE(afterBack.size(), 4u);

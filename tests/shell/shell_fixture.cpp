@@ -56,7 +56,8 @@ std::vector<std::string> TraceLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind("tone ", 0) != 0) lines.push_back(line);
+    if (line.rfind("tone ", 0) != 0)
+      lines.push_back(line);
   }
   return lines;
 }
@@ -99,11 +100,13 @@ Result Run(const std::string& script, const std::function<void(std::uint8_t& vis
 
 std::vector<std::string> From(const std::vector<std::string>& trace, const std::string& from) {
   auto start = trace.begin();
-  if (!from.empty()) start = std::find(trace.begin(), trace.end(), from);
+  if (!from.empty())
+    start = std::find(trace.begin(), trace.end(), from);
   return {start, trace.end()};
 }
 
-std::vector<std::string> Only(const std::vector<std::string>& trace, std::initializer_list<std::string> prefixes) {
+std::vector<std::string> Only(const std::vector<std::string>& trace,
+                              std::initializer_list<std::string> prefixes) {
   std::vector<std::string> kept;
   for (const std::string& line : trace) {
     for (const std::string& prefix : prefixes) {

@@ -16,7 +16,7 @@ namespace ShellFixture {
 struct Result {
   std::optional<int> ExitCode;  // set when the run ended the program (a fault, the script's quit)
   std::string Console;
-  std::string Errors;            // the headless host's own complaints
+  std::string Errors;              // the headless host's own complaints
   std::vector<std::string> Trace;  // from the body on, without tone lines
 };
 
@@ -26,6 +26,7 @@ Result Run(const std::string& script, const std::function<void(std::uint8_t& vis
 // The trace from the first line equal to from onwards (all of it when from is empty).
 std::vector<std::string> From(const std::vector<std::string>& trace, const std::string& from);
 // The lines that start with one of the prefixes ("frame ", "menu " ...), in order.
-std::vector<std::string> Only(const std::vector<std::string>& trace, std::initializer_list<std::string> prefixes);
+std::vector<std::string> Only(const std::vector<std::string>& trace,
+                              std::initializer_list<std::string> prefixes);
 
 }  // namespace ShellFixture

@@ -29,27 +29,35 @@ namespace {
 template <typename IndexType>
 std::vector<std::uint16_t> Blocks(const IndexType& index) {
   static_assert(sizeof(IndexType) % sizeof(std::uint16_t) == 0);
-  const auto numbers = std::bit_cast<std::array<std::uint16_t, sizeof(IndexType) / sizeof(std::uint16_t)>>(index);
+  const auto numbers =
+      std::bit_cast<std::array<std::uint16_t, sizeof(IndexType) / sizeof(std::uint16_t)>>(index);
   return {numbers.begin(), numbers.end()};
 }
 
-::testing::AssertionResult HasAll(const char* textFileName, std::initializer_list<std::vector<std::uint16_t>> lists) {
+::testing::AssertionResult HasAll(const char* textFileName,
+                                  std::initializer_list<std::vector<std::uint16_t>> lists) {
   std::string fault;
   const auto blocks = CompiledTextFile::ReadFromDataDirectory(textFileName, fault);
-  if (!blocks) return ::testing::AssertionFailure() << fault;
+  if (!blocks)
+    return ::testing::AssertionFailure() << fault;
   std::string missing;
   for (const auto& list : lists) {
     for (std::uint16_t number : list) {
-      if (!blocks->contains(number)) missing += " " + std::to_string(number);
+      if (!blocks->contains(number))
+        missing += " " + std::to_string(number);
     }
   }
-  if (!missing.empty()) return ::testing::AssertionFailure() << textFileName << " lacks" << missing;
+  if (!missing.empty())
+    return ::testing::AssertionFailure() << textFileName << " lacks" << missing;
   return ::testing::AssertionSuccess();
 }
 
 TEST(ShellTexts, EveryBlockTheTablesNameIsInTheCompiledFiles) {
-  EXPECT_TRUE(HasAll("main.xtx", {Blocks(Common::TextIndex), Blocks(Intro::TextIndex), Blocks(MouseGuide::TextIndex),
-                                  Blocks(OddsUnit::ReadingTextIndex), Blocks(OddsUnit::AboutTextIndex),
+  EXPECT_TRUE(HasAll("main.xtx", {Blocks(Common::TextIndex),
+                                  Blocks(Intro::TextIndex),
+                                  Blocks(MouseGuide::TextIndex),
+                                  Blocks(OddsUnit::ReadingTextIndex),
+                                  Blocks(OddsUnit::AboutTextIndex),
                                   {OddsUnit::FarewellBlock, 10, 20, 1800}}));
   EXPECT_TRUE(HasAll("principl.xtx", {Blocks(PcplUnit::TextIndex)}));
   EXPECT_TRUE(HasAll("control.xtx", {Blocks(CtrlUnit::TextIndex)}));
@@ -58,20 +66,23 @@ TEST(ShellTexts, EveryBlockTheTablesNameIsInTheCompiledFiles) {
 std::vector<std::string> Block(std::uint16_t number) {
   std::string fault;
   const auto blocks = CompiledTextFile::ReadFromDataDirectory("main.xtx", fault);
-  if (!blocks) ADD_FAILURE() << fault;
+  if (!blocks)
+    ADD_FAILURE() << fault;
   return blocks ? blocks->at(number) : std::vector<std::string>{};
 }
 
 std::vector<std::string> Deciphered(std::initializer_list<std::string_view> enciphered) {
   std::vector<std::string> lines;
-  for (std::string_view line : enciphered) lines.push_back(TextCipher::EncryptOrDecryptLine(line, true));
+  for (std::string_view line : enciphered)
+    lines.push_back(TextCipher::EncryptOrDecryptLine(line, true));
   return lines;
 }
 
 template <std::size_t Count>
 std::vector<std::string> Deciphered(const std::array<std::string_view, Count>& enciphered) {
   std::vector<std::string> lines;
-  for (std::string_view line : enciphered) lines.push_back(TextCipher::EncryptOrDecryptLine(line, true));
+  for (std::string_view line : enciphered)
+    lines.push_back(TextCipher::EncryptOrDecryptLine(line, true));
   return lines;
 }
 

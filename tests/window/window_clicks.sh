@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real window under Xvfb, driven by xdotool only: the window opens and shows a picture, clicks
-# reach the program and end it with exit code 0 and its closing words; a click that takes back a
-# pointer let go with Ctrl+F10 is swallowed; SIGTERM ends the program cleanly with 143.
+# The real window under Xvfb, driven by xdotool only: the window opens and shows a picture; clicks
+# take the user through the opening, from the guide's offer to the main menu, out through Quit and
+# the farewell, to exit code 0 and the closing words; a click that takes back a pointer let go with
+# Ctrl+F10 is swallowed; SIGTERM ends the program cleanly with 143.
 #   window_clicks.sh PROGRAM DATA_DIRECTORY
 set -euo pipefail
 program=$1
@@ -69,7 +70,15 @@ wait_for_exit() {  # SECONDS -> sets status, or fails
   fail "the program did not end"
 }
 
-# 1. It shows a picture, and clicks in it end the program normally.
+# 1. It shows a picture; clicks take the user through the opening to the main menu and out.
+click_at() {  # X Y, in the window
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the click at $1 $2"
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.3
+  xdotool click 1
+  sleep 1
+}
+
 start_program clicks
 sleep 1
 import -window root "$work/screen.png"
@@ -77,18 +86,23 @@ colours=$(convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repag
 [ "$colours" -gt 1 ] || fail "the window shows a single colour"
 [ "$WIDTH" -eq 640 ] && [ "$HEIGHT" -eq 480 ] || fail "window of ${WIDTH}x${HEIGHT}, not 640x480 on a 1024x768 desktop"
 
-for point in "320 240" "600 470" "40 40" "320 460"; do
-  kill -0 "$program_pid" 2>/dev/null || break
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $point
-  sleep 0.3
-  xdotool click 1
-  sleep 1
-done
+# The welcome box, the two legal pages and the important notice: a click each.
+for _ in 1 2 3 4; do click_at 320 240; done
+# The offer of the guide: Menu, its strip's only item, at the right end (screen 600, 338; the
+# 350 rows of the working mode fill the window's 480).
+click_at 600 464
+# The main menu's Quit, left of Licence and Resume (screen 404, 338).
+click_at 404 464
+# The farewell, in the 640x480 mode: a fresh click anywhere.
+click_at 320 240
 wait_for_exit 20
-[ "$status" -eq 0 ] || fail "exit code $status after the clicks, not 0"
-grep -q '^mode 640x350$' "$work/clicks.err" || fail "no 'mode 640x350' in the trace"
-grep -q '[[:alpha:]]' "$work/clicks.out" || fail "no closing words on standard output"
+[ "$status" -eq 0 ] || fail "exit code $status after quitting, not 0"
+for line in 'mode 640x350' 'menu MenuMain' 'strip LastMenu' 'strip Quit' 'mode 640x480' 'picture flareSno'; do
+  grep -qx "$line" "$work/clicks.err" || fail "no '$line' in the trace"
+done
+# The closing words: three empty lines, then one line of words.
+[ "$(head -n 3 "$work/clicks.out" | tr -d '\n')" = "" ] && [ "$(wc -l <"$work/clicks.out")" -eq 4 ] &&
+  grep -q '[[:alpha:]]' "$work/clicks.out" || fail "no closing words on standard output"
 
 # 2. Ctrl+F10 lets the pointer go; the click that takes it back reaches nobody. SIGTERM then ends
 #    the program cleanly.
