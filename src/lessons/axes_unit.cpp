@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -135,24 +136,29 @@ void TitlePicture(RunType& run) {
   LessonFrames::Strip(run, 5, 5);
 }
 
-void PitchDemonstration(RunType& run) {
-  const QuestionArrayType lines = LinesOf(TextIndex.MouseForPitch);
+// A profile that the user pitches: drawn level on both pages, then at the angle the mouse gives.
+void PitchWithTheMouse(RunType& run, std::uint16_t instructions,
+                       const std::function<void(PointType offset, double elevation)>& drawProfile) {
+  const QuestionArrayType lines = LinesOf(instructions);
   PointType& offset = Sections::Control.SideViewOffset;
   offset = Demonstrations::ProfileOffset(run.Viewport);
   Demonstrations::OnBothPages(
       run.VisualPage,
       [&] {
         FillScreen(run.Viewport, BackgroundColor);
-        Hang2D::AirframeSideView(offset, 0.0, 1.0);
-        Hang2D::WingSideView(offset, 0.0, 1.0);
+        drawProfile(offset, 0.0);
         Demonstrations::Strap(CombinedTitle);
         Demonstrations::ShowLinesXY(lines, 30, 275);
         MouseUpDownPicture(run);
       },
       VgaColor::RestoreVgaColors);
   Demonstrations::MouseToMiddleRow();
-  Demonstrations::Demonstrate(run.Viewport, run.VisualPage, BackgroundColor, [&] {
-    const double elevation = Demonstrations::PitchAngle(User::MouseY);
+  Demonstrations::Demonstrate(run.Viewport, run.VisualPage, BackgroundColor,
+                              [&] { drawProfile(offset, Demonstrations::PitchAngle(User::MouseY)); });
+}
+
+void PitchDemonstration(RunType& run) {
+  PitchWithTheMouse(run, TextIndex.MouseForPitch, [](PointType offset, double elevation) {
     Hang2D::AirframeSideView(offset, elevation, 1.0);
     Hang2D::WingSideView(offset, elevation, 1.0);
   });
@@ -215,22 +221,7 @@ void YawDemonstration(RunType& run) {
 // The pilot swings the opposite way to the glider, one and a half times as far: pushing the bar
 // out raises the nose.
 void PitchByWeightShift(RunType& run) {
-  const QuestionArrayType lines = LinesOf(TextIndex.MouseForPitchShift);
-  PointType& offset = Sections::Control.SideViewOffset;
-  offset = Demonstrations::ProfileOffset(run.Viewport);
-  Demonstrations::OnBothPages(
-      run.VisualPage,
-      [&] {
-        FillScreen(run.Viewport, BackgroundColor);
-        Hang2D::HangGliderSideView(offset, 0.0, 0.0, 1.0);
-        Demonstrations::Strap(CombinedTitle);
-        Demonstrations::ShowLinesXY(lines, 30, 275);
-        MouseUpDownPicture(run);
-      },
-      VgaColor::RestoreVgaColors);
-  Demonstrations::MouseToMiddleRow();
-  Demonstrations::Demonstrate(run.Viewport, run.VisualPage, BackgroundColor, [&] {
-    const double elevation = Demonstrations::PitchAngle(User::MouseY);
+  PitchWithTheMouse(run, TextIndex.MouseForPitchShift, [](PointType offset, double elevation) {
     Hang2D::HangGliderSideView(offset, elevation, -1.5 * elevation, 1.0);
   });
   ShowResult(run, BackgroundColor, TextIndex.ThatWasWSPitchControl, 30, 265);

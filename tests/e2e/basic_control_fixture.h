@@ -1,26 +1,20 @@
 // The basic-control lesson in this process on the headless host, without the opening: the machine
-// as the program leaves it once the user has chosen the control section (the shared and the
-// section's words loaded, the working mode on, the lessons' picture libraries open), a script
-// playing the user, and the trace and console kept.
+// as the program leaves it once the user has chosen the control section (the shell's fixture with
+// the section's words loaded), a script playing the user, and the trace and console kept.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "lessons/sections.h"
 #include "present/strip.h"
+#include "session/shell_fixture.h"
 
 namespace BasicControlFixture {
 
-struct Result {
-  std::optional<int> ExitCode;  // set when the run ended the program (a fault, the script's end)
-  std::string Console;
-  std::string Errors;              // the headless host's own complaints
-  std::vector<std::string> Trace;  // from the body on, without tone lines
-};
+using ShellFixture::Result;
 
 // Runs body(visualPage) with the script playing the user.
 Result Play(const std::string& script, const std::function<void(std::uint8_t& visualPage)>& body);

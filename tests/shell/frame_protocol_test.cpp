@@ -9,9 +9,9 @@
 #include "lessons/lesson_frames.h"
 #include "lessons/sections.h"
 #include "present/text_disp.h"
+#include "session/shell_fixture.h"
 #include "shell/common.h"
 #include "shell/dispatchers.h"
-#include "shell_fixture.h"
 
 namespace {
 

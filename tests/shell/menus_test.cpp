@@ -4,11 +4,11 @@
 
 #include "lessons/sections.h"
 #include "present/text_types.h"
+#include "session/shell_fixture.h"
 #include "shell/common.h"
 #include "shell/ctrl_unit.h"
 #include "shell/main_menu.h"
 #include "shell/pcpl_unit.h"
-#include "shell_fixture.h"
 
 namespace {
 

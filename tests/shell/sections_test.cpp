@@ -8,10 +8,10 @@
 #include "machine/clock.h"
 #include "platform/user.h"
 #include "present/disk_text.h"
+#include "session/shell_fixture.h"
 #include "shell/common.h"
 #include "shell/mouse_guide.h"
 #include "shell/odds_unit.h"
-#include "shell_fixture.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "present/mult.h"
 #include "present/strip.h"
 #include "present/text_cipher.h"
+#include "session/shell_fixture.h"
 #include "shell/common.h"
 #include "shell/ctrl_unit.h"
 #include "shell/intro.h"
@@ -20,7 +21,6 @@
 #include "shell/notice_reference.h"
 #include "shell/odds_unit.h"
 #include "shell/pcpl_unit.h"
-#include "shell_fixture.h"
 #include "support/compiled_text_file.h"
 
 namespace {

@@ -64,7 +64,8 @@ std::vector<std::string> TraceLines(const std::string& text) {
 
 }  // namespace
 
-Result Run(const std::string& script, const std::function<void(std::uint8_t& visualPage)>& body) {
+Result Run(const std::string& script, const std::function<void(std::uint8_t& visualPage)>& body,
+           const std::function<void()>& setUp) {
   Result result;
   std::ostringstream trace;
   std::ostringstream console;
@@ -80,6 +81,8 @@ Result Run(const std::string& script, const std::function<void(std::uint8_t& vis
       const Timer::HandlerRestorer timerRestorer;
       const Speaker::Silencer silencer;
       AsAfterTheOpening();
+      if (setUp)
+        setUp();
       Trace::SetTarget(&trace);
       std::uint8_t visualPage = 0;
       body(visualPage);

@@ -20,8 +20,10 @@ struct Result {
   std::vector<std::string> Trace;  // from the body on, without tone lines
 };
 
-// Runs body(visualPage) with the script playing the user.
-Result Run(const std::string& script, const std::function<void(std::uint8_t& visualPage)>& body);
+// Runs body(visualPage) with the script playing the user. Before the trace begins, setUp (when
+// given) takes the machine on from where the opening leaves it, for example into a section.
+Result Run(const std::string& script, const std::function<void(std::uint8_t& visualPage)>& body,
+           const std::function<void()>& setUp = {});
 
 // The trace from the first line equal to from onwards (all of it when from is empty).
 std::vector<std::string> From(const std::vector<std::string>& trace, const std::string& from);
