@@ -120,6 +120,20 @@ const DriveType* FindDrive(char letter, fs::path& directory) {
   return &mapped->second;
 }
 
+// A name parsed, with its drive and the drive's directory.
+struct Located {
+  DosName Name;
+  fs::path Directory;
+  const DriveType* Drive = nullptr;
+};
+
+std::uint16_t Locate(std::string_view text, bool wildcardsAllowed, Located& where) {
+  if (const std::uint16_t error = ParseName(text, wildcardsAllowed, where.Name); error != NoError)
+    return error;
+  where.Drive = FindDrive(where.Name.Drive, where.Directory);
+  return where.Drive == nullptr ? InvalidDrive : NoError;
+}
+
 bool SameDirectory(const fs::path& a, const fs::path& b) {
   std::error_code error;
   const bool same = fs::equivalent(a, b, error);
@@ -348,21 +362,17 @@ char CurrentDriveLetter() {
 
 std::uint16_t FindFirst(std::string_view pattern, std::uint8_t attributes, SearchRec& found) {
   found.Internal.reset();
-  DosName name;
-  if (const std::uint16_t error = ParseName(pattern, true, name); error != NoError)
+  Located where;
+  if (const std::uint16_t error = Locate(pattern, true, where); error != NoError)
     return error;
-  fs::path directory;
-  const DriveType* drive = FindDrive(name.Drive, directory);
-  if (drive == nullptr)
-    return InvalidDrive;
   std::error_code error;
-  if (!fs::is_directory(directory, error))
+  if (!fs::is_directory(where.Directory, error))
     return PathNotFound;
 
-  const std::string patternForm = ComparisonForm(name.Base, name.Extension);
+  const std::string patternForm = ComparisonForm(where.Name.Base, where.Name.Extension);
   auto search = std::make_shared<SearchState>();
   if ((attributes & VolumeID) != 0) {
-    if (const auto label = VolumeLabel(*drive, directory);
+    if (const auto label = VolumeLabel(*where.Drive, where.Directory);
         label && Matches(patternForm, ComparisonForm(*label))) {
       search->Entries.push_back({VolumeID, 0, *label, nullptr});
     }
@@ -370,7 +380,7 @@ std::uint16_t FindFirst(std::string_view pattern, std::uint8_t attributes, Searc
   // A search for the label alone finds nothing else; otherwise files are always found, and
   // directories only when asked for.
   if (attributes != VolumeID) {
-    for (const HostEntry& entry : ListDirectory(directory)) {
+    for (const HostEntry& entry : ListDirectory(where.Directory)) {
       if ((entry.Attr & Directory) != 0 && (attributes & Directory) == 0)
         continue;
       if (!Matches(patternForm, ComparisonForm(entry.Name.Base, entry.Name.Extension)))
@@ -397,15 +407,12 @@ std::int64_t DiskFree(std::uint8_t drive) {
 }
 
 std::optional<std::filesystem::path> HostPath(std::string_view dosName) {
-  DosName name;
-  if (ParseName(dosName, false, name) != NoError)
+  Located where;
+  if (Locate(dosName, false, where) != NoError)
     return std::nullopt;
-  fs::path directory;
-  if (FindDrive(name.Drive, directory) == nullptr)
-    return std::nullopt;
-  if (const auto entry = FindEntry(directory, name))
+  if (const auto entry = FindEntry(where.Directory, where.Name))
     return entry->Path;
-  return directory / name.Name();
+  return where.Directory / where.Name.Name();
 }
 
 struct File::State {
@@ -426,13 +433,10 @@ bool File::IsOpen() const {
 
 std::uint16_t File::OpenRead(std::string_view dosName) {
   Close();
-  DosName name;
-  if (const std::uint16_t error = ParseName(dosName, false, name); error != NoError)
+  Located where;
+  if (const std::uint16_t error = Locate(dosName, false, where); error != NoError)
     return error;
-  fs::path directory;
-  if (FindDrive(name.Drive, directory) == nullptr)
-    return InvalidDrive;
-  const auto entry = FindEntry(directory, name);
+  const auto entry = FindEntry(where.Directory, where.Name);
   if (!entry)
     return FileNotFound;
   if ((entry->Attr & Directory) != 0)
@@ -447,19 +451,15 @@ std::uint16_t File::OpenRead(std::string_view dosName) {
 
 std::uint16_t File::Create(std::string_view dosName) {
   Close();
-  DosName name;
-  if (const std::uint16_t error = ParseName(dosName, false, name); error != NoError)
+  Located where;
+  if (const std::uint16_t error = Locate(dosName, false, where); error != NoError)
     return error;
-  fs::path directory;
-  const DriveType* drive = FindDrive(name.Drive, directory);
-  if (drive == nullptr)
-    return InvalidDrive;
-  if (!Writable(name.Drive))
+  if (!Writable(where.Name.Drive))
     return AccessDenied;
-  const auto entry = FindEntry(directory, name);
+  const auto entry = FindEntry(where.Directory, where.Name);
   if (entry && (entry->Attr & Directory) != 0)
     return AccessDenied;
-  const fs::path path = entry ? entry->Path : directory / name.Name();
+  const fs::path path = entry ? entry->Path : where.Directory / where.Name.Name();
   // No following of links: a copy lands in the drive's own directory and nowhere else.
   const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (descriptor < 0)
@@ -467,8 +467,8 @@ std::uint16_t File::Create(std::string_view dosName) {
   Open = std::make_unique<State>();
   Open->Descriptor = descriptor;
   Open->Writable = true;
-  Open->Directory = directory;
-  Open->CapacityBytes = drive->Options.CapacityBytes;
+  Open->Directory = where.Directory;
+  Open->CapacityBytes = where.Drive->Options.CapacityBytes;
   return NoError;
 }
 
@@ -553,15 +553,12 @@ std::uint16_t File::Close() {
 }
 
 std::uint16_t Erase(std::string_view dosName) {
-  DosName name;
-  if (const std::uint16_t error = ParseName(dosName, false, name); error != NoError)
+  Located where;
+  if (const std::uint16_t error = Locate(dosName, false, where); error != NoError)
     return error;
-  fs::path directory;
-  if (FindDrive(name.Drive, directory) == nullptr)
-    return InvalidDrive;
-  if (!Writable(name.Drive))
+  if (!Writable(where.Name.Drive))
     return AccessDenied;
-  const auto entry = FindEntry(directory, name);
+  const auto entry = FindEntry(where.Directory, where.Name);
   if (!entry)
     return FileNotFound;
   if ((entry->Attr & Directory) != 0)
