@@ -3,79 +3,28 @@
 #include <fstream>
 #include <sstream>
 
-#include "present/text_cipher.h"
+#include "xtx/compiled_text.h"
 
 namespace CompiledTextFile {
 
-namespace {
-
-constexpr char StartCharacter = static_cast<char>(0xF4);
-constexpr char EndCharacter = static_cast<char>(0xF5);
-constexpr char EndOfFileCharacter = static_cast<char>(26);
-
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find(EndOfFileCharacter));
-  std::vector<std::string_view> lines;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    if (!line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos)
-      break;
-    bytes.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-bool ParseNumber(std::string_view line, std::uint16_t& number) {
-  const std::string_view digits = line.substr(0, line.find(' '));
-  if (digits.empty() || digits.size() > 5 ||
-      digits.find_first_not_of("0123456789") != std::string_view::npos) {
-    return false;
-  }
-  const unsigned long value = std::stoul(std::string(digits));
-  if (value > 65535)
-    return false;
-  number = static_cast<std::uint16_t>(value);
-  return true;
-}
-
-}  // namespace
-
+// The text tool's reader, with the rules that the program's block search relies on: each number
+// once, in ascending order.
 std::optional<BlocksType> Parse(std::string_view bytes, std::string& fault) {
-  const std::vector<std::string_view> lines = SplitLines(bytes);
-  BlocksType blocks;
-  std::size_t at = 0;
-  const auto failAt = [&fault](std::size_t line, const std::string& why) {
-    fault = "line " + std::to_string(line + 1) + ": " + why;
+  const auto failAt = [&fault](int line, const std::string& why) {
+    fault = "line " + std::to_string(line) + ": " + why;
     return std::nullopt;
   };
-  while (at < lines.size()) {
-    if (lines[at].empty() || lines[at].front() != StartCharacter) {
-      ++at;  // blank lines and comments between blocks
-      continue;
-    }
-    std::uint16_t number = 0;
-    if (at + 1 >= lines.size() || !ParseNumber(lines[at + 1], number))
-      return failAt(at + 1, "no block number");
-    if (blocks.contains(number))
-      return failAt(at + 1, "block " + std::to_string(number) + " twice");
-    if (!blocks.empty() && number < blocks.rbegin()->first) {
-      return failAt(at + 1, "block " + std::to_string(number) + " out of order");
-    }
-    std::vector<std::string>& block = blocks[number];
-    at += 2;
-    while (at < lines.size() && (lines[at].empty() || lines[at].front() != EndCharacter)) {
-      if (!lines[at].empty() && lines[at].front() == StartCharacter)
-        return failAt(at, "a block without end");
-      block.push_back(TextCipher::EncryptOrDecryptLine(lines[at], true));
-      ++at;
-    }
-    if (at == lines.size())
-      return failAt(at, "the last block has no end");
-    ++at;
+  const TextSource::ParseResultType decoded = CompiledText::Decode(bytes);
+  if (!decoded.Problems.empty())
+    return failAt(decoded.Problems.front().Line, decoded.Problems.front().Message);
+  BlocksType blocks;
+  for (const TextSource::BlockType& block : decoded.Source.Blocks) {
+    const std::string number = std::to_string(block.Number);
+    if (blocks.contains(block.Number))
+      return failAt(block.NumberLine, "block " + number + " twice");
+    if (!blocks.empty() && block.Number < blocks.rbegin()->first)
+      return failAt(block.NumberLine, "block " + number + " out of order");
+    blocks[block.Number] = block.Lines;
   }
   return blocks;
 }
