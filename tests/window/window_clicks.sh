@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real window under Xvfb, driven by xdotool only: the window opens and shows a picture; clicks
 # take the user through the opening, from the guide's offer to the main menu, out through Quit and
-# the farewell, to exit code 0 and the closing words; a click that takes back a pointer let go with
-# Ctrl+F10 is swallowed; SIGTERM ends the program cleanly with 143.
+# the farewell, to exit code 0 and the closing words; in a lesson's demonstration the drawn glider
+# follows the pointer; a click that takes back a pointer let go with Ctrl+F10 is swallowed; SIGTERM
+# ends the program cleanly with 143.
 #   window_clicks.sh PROGRAM DATA_DIRECTORY
 set -euo pipefail
 program=$1
@@ -104,7 +105,28 @@ done
 [ "$(head -n 3 "$work/clicks.out" | tr -d '\n')" = "" ] && [ "$(wc -l <"$work/clicks.out")" -eq 4 ] &&
   grep -q '[[:alpha:]]' "$work/clicks.out" || fail "no closing words on standard output"
 
-# 2. Ctrl+F10 lets the pointer go; the click that takes it back reaches nobody. SIGTERM then ends
+# 2. In the basic-control lesson's pitch demonstration the drawn glider follows the real pointer.
+start_program lesson
+sleep 1
+for _ in 1 2 3 4; do click_at 320 240; done
+click_at 600 464  # the guide's offer: Menu
+click_at 380 78   # the main menu's control section (screen 380, 57)
+click_at 78 151   # the control menu's basic control (screen 78, 110)
+click_at 600 464  # Next, from the title picture to the pitch demonstration
+grep -qx 'frame BasicControlPart 20' "$work/lesson.err" || fail "the pitch demonstration did not start"
+band="${WIDTH}x$((HEIGHT * 3 / 4))+${X}+$((Y + HEIGHT / 10))"
+xdotool mousemove --window "$window" 320 470
+sleep 0.7
+import -window root -crop "$band" +repage "$work/nose_down.png"
+xdotool mousemove --window "$window" 320 10
+sleep 0.7
+import -window root -crop "$band" +repage "$work/nose_up.png"
+changed=$(compare -metric AE "$work/nose_down.png" "$work/nose_up.png" null: 2>&1 || true)
+[ "${changed%%.*}" -gt 5000 ] 2>/dev/null || fail "the glider did not pitch with the pointer ($changed pixels changed)"
+kill -TERM "$program_pid"
+wait_for_exit 10
+
+# 3. Ctrl+F10 lets the pointer go; the click that takes it back reaches nobody. SIGTERM then ends
 #    the program cleanly.
 start_program terminate
 sleep 0.5
