@@ -1,5 +1,6 @@
-// One full-screen picture decoded and put into a page, beside a memcpy of one page (the floor) and
-// beside SDL2_image's PCX loader reading the same bytes from memory.
+// Full-screen pictures decoded and put into a page, beside a memcpy of one page (the floor) and
+// beside SDL2_image's PCX loader reading the same bytes from memory: a generated scene, and the
+// main menu's picture as the build's libraries hold it, painted and dithered.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "machine/pcx.h"
+#include "machine/picture_library.h"
 #include "page_copy.h"
 
 namespace {
@@ -50,16 +52,31 @@ const std::vector<std::uint8_t>& SceneFile() {
   return file;
 }
 
+// The main menu's picture from the built library; empty, and its benchmarks skipped, when the
+// library cannot be read.
+const std::vector<std::uint8_t>& DrawnFile() {
+  static const std::vector<std::uint8_t> file = [] {
+    PictureLibrary::Library library;
+    if (PictureLibrary::Open(RIDGELIFT_BENCH_DATA_DIR "/images4.hg", library) != PictureLibrary::Result::Ok)
+      return std::vector<std::uint8_t>{};
+    const PictureLibrary::Member* member = PictureLibrary::Find(library, "MAINMENU.PCX");
+    if (member == nullptr) return std::vector<std::uint8_t>{};
+    const std::span<const std::uint8_t> bytes = PictureLibrary::MemberBytes(library, *member);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  }();
+  return file;
+}
+
 using PageCopyFloor::PageCopy;
 BENCHMARK(PageCopy);
 
-void DecodeIntoPage(benchmark::State& state) {
-  const std::vector<std::uint8_t>& file = SceneFile();
+void DecodeIntoPage(benchmark::State& state, const std::vector<std::uint8_t>& (*pictureFile)()) {
+  const std::vector<std::uint8_t>& file = pictureFile();
   Pcx::Picture picture;
   std::vector<std::uint8_t> page(PageBytes);
   for (auto _ : state) {
     if (Pcx::Decode(file, picture) != Pcx::Result::Ok) {
-      state.SkipWithError("the scene does not decode");
+      state.SkipWithError("the picture does not decode");
       break;
     }
     std::memcpy(page.data(), picture.Pixels.data(), PageBytes);
@@ -67,25 +84,29 @@ void DecodeIntoPage(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(DecodeIntoPage);
 
-void SdlImageLoadPcx(benchmark::State& state) {
-  const std::vector<std::uint8_t>& file = SceneFile();
+void SdlImageLoadPcx(benchmark::State& state, const std::vector<std::uint8_t>& (*pictureFile)()) {
+  const std::vector<std::uint8_t>& file = pictureFile();
   for (auto _ : state) {
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     SDL_Surface* surface = IMG_LoadPCX_RW(source);
     SDL_RWclose(source);
     if (surface == nullptr) {
-      state.SkipWithError("SDL2_image cannot read the scene");
+      state.SkipWithError("SDL2_image cannot read the picture");
       break;
     }
     benchmark::DoNotOptimize(surface->pixels);
     SDL_FreeSurface(surface);
   }
 }
-BENCHMARK(SdlImageLoadPcx);
 
-// The page-copy column, and at the end how many times as long SDL2_image's loader takes as ours.
+BENCHMARK_CAPTURE(DecodeIntoPage, Scene, SceneFile);
+BENCHMARK_CAPTURE(SdlImageLoadPcx, Scene, SceneFile);
+BENCHMARK_CAPTURE(DecodeIntoPage, MainMenu, DrawnFile);
+BENCHMARK_CAPTURE(SdlImageLoadPcx, MainMenu, DrawnFile);
+
+// The page-copy column, and at the end how many times as long SDL2_image's loader takes as ours
+// on each picture.
 class LoaderRatioReporter : public PageCopyFloor::RatioReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -100,9 +121,11 @@ class LoaderRatioReporter : public PageCopyFloor::RatioReporter {
   }
   void Finalize() override {
     RatioReporter::Finalize();
-    if (Times["DecodeIntoPage"] > 0) {
-      std::printf("SDL2_image's loader takes %.1f x as long as DecodeIntoPage\n",
-                  Times["SdlImageLoadPcx"] / Times["DecodeIntoPage"]);
+    for (const char* picture : {"Scene", "MainMenu"}) {
+      const double ours = Times[std::string("DecodeIntoPage/") + picture];
+      const double theirs = Times[std::string("SdlImageLoadPcx/") + picture];
+      if (ours > 0 && theirs > 0)
+        std::printf("%s: SDL2_image's loader takes %.1f x as long as DecodeIntoPage\n", picture, theirs / ours);
     }
   }
 
