@@ -14,6 +14,7 @@
 #include "glider/bhnd_glid.h"
 #include "glider/glid_modl.h"
 #include "glider/simulate.h"
+#include "glider/working_screen.h"
 #include "machine/clock.h"
 #include "machine/graph.h"
 #include "machine/headless/headless_host.h"
@@ -96,14 +97,7 @@ class Flight : public testing::Test {
       options.ShotsDirectory = Shots;
       Headless::HeadlessHost host(options);
       const Host::Installation installed(host);
-      Machine::PowerOn();
-      InitGraf::StartModule();
-      User::StartModule();
-      Sounder::StartModule();
-      GlidModl::StartModule();
-      BhndGlid::StartModule();
-      InitGraf::SetUpBGIdriverAndMode(InitGraf::BgiDriverType::VgaBgiDriver, InitGraf::BgiModeType::Medium);
-      User::MouseInstalled();
+      StartTheFlightModules();
       GlobalTexts.YouHaveControl = "You have control: fly with the mouse, click to stop.";
       if (viewport) {
         record.Viewport = *viewport;

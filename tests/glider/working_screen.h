@@ -15,17 +15,23 @@
 #include "platform/sounder.h"
 #include "platform/user.h"
 
+// Powers the machine on with every module a flight uses at its start values, in the working mode
+// with the mouse found, on whatever host is installed.
+inline void StartTheFlightModules() {
+  Machine::PowerOn();
+  InitGraf::StartModule();
+  User::StartModule();
+  Sounder::StartModule();
+  GlidModl::StartModule();
+  BhndGlid::StartModule();
+  InitGraf::SetUpBGIdriverAndMode(InitGraf::BgiDriverType::VgaBgiDriver, InitGraf::BgiModeType::Medium);
+  User::MouseInstalled();
+}
+
 class WorkingScreen : public testing::Test {
  protected:
   void SetUp() override {
-    Machine::PowerOn();
-    InitGraf::StartModule();
-    User::StartModule();
-    Sounder::StartModule();
-    GlidModl::StartModule();
-    BhndGlid::StartModule();
-    InitGraf::SetUpBGIdriverAndMode(InitGraf::BgiDriverType::VgaBgiDriver, InitGraf::BgiModeType::Medium);
-    User::MouseInstalled();
+    StartTheFlightModules();
     GrWindow::InitViewports(GrWindow::SimulatorViewports());
   }
 
