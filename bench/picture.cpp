@@ -121,11 +121,14 @@ class LoaderRatioReporter : public PageCopyFloor::RatioReporter {
   }
   void Finalize() override {
     RatioReporter::Finalize();
-    for (const char* picture : {"Scene", "MainMenu"}) {
-      const double ours = Times[std::string("DecodeIntoPage/") + picture];
-      const double theirs = Times[std::string("SdlImageLoadPcx/") + picture];
-      if (ours > 0 && theirs > 0)
-        std::printf("%s: SDL2_image's loader takes %.1f x as long as DecodeIntoPage\n", picture, theirs / ours);
+    const std::string ourName = "DecodeIntoPage/";
+    for (const auto& [name, ours] : Times) {
+      if (!name.starts_with(ourName)) continue;
+      const std::string picture = name.substr(ourName.size());
+      const auto theirs = Times.find("SdlImageLoadPcx/" + picture);
+      if (ours > 0 && theirs != Times.end() && theirs->second > 0)
+        std::printf("%s: SDL2_image's loader takes %.1f x as long as DecodeIntoPage\n", picture.c_str(),
+                    theirs->second / ours);
     }
   }
 

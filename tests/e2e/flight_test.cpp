@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "glider/backdrop.h"
-#include "glider/bhnd_glid.h"
 #include "glider/glid_modl.h"
 #include "glider/simulate.h"
 #include "glider/working_screen.h"
@@ -25,7 +24,6 @@
 #include "machine/timer.h"
 #include "machine/trace.h"
 #include "platform/gr_window.h"
-#include "platform/init_graf.h"
 #include "platform/maths.h"
 #include "platform/sounder.h"
 #include "platform/user.h"
