@@ -238,6 +238,17 @@ std::optional<HostEntry> FindEntry(const fs::path& directory, const DosName& nam
   return std::nullopt;
 }
 
+// The host path of the existing file a located name stands for; a directory is no file.
+std::uint16_t ExistingFile(const Located& where, fs::path& path) {
+  const auto entry = FindEntry(where.Directory, where.Name);
+  if (!entry)
+    return FileNotFound;
+  if ((entry->Attr & Directory) != 0)
+    return AccessDenied;
+  path = entry->Path;
+  return NoError;
+}
+
 bool OnRamFileSystem(const fs::path& directory) {
   struct statfs info {};
   if (statfs(directory.c_str(), &info) != 0)
@@ -436,12 +447,10 @@ std::uint16_t File::OpenRead(std::string_view dosName) {
   Located where;
   if (const std::uint16_t error = Locate(dosName, false, where); error != NoError)
     return error;
-  const auto entry = FindEntry(where.Directory, where.Name);
-  if (!entry)
-    return FileNotFound;
-  if ((entry->Attr & Directory) != 0)
-    return AccessDenied;
-  const int descriptor = ::open(entry->Path.c_str(), O_RDONLY | O_CLOEXEC);
+  fs::path path;
+  if (const std::uint16_t error = ExistingFile(where, path); error != NoError)
+    return error;
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0)
     return ErrorFromErrno(errno, FileNotFound);
   Open = std::make_unique<State>();
@@ -558,12 +567,10 @@ std::uint16_t Erase(std::string_view dosName) {
     return error;
   if (!Writable(where.Name.Drive))
     return AccessDenied;
-  const auto entry = FindEntry(where.Directory, where.Name);
-  if (!entry)
-    return FileNotFound;
-  if ((entry->Attr & Directory) != 0)
-    return AccessDenied;
-  if (::unlink(entry->Path.c_str()) != 0)
+  fs::path path;
+  if (const std::uint16_t error = ExistingFile(where, path); error != NoError)
+    return error;
+  if (::unlink(path.c_str()) != 0)
     return ErrorFromErrno(errno, AccessDenied);
   return NoError;
 }
