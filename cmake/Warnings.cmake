@@ -8,17 +8,10 @@ if(RIDGELIFT_WARNINGS_AS_ERRORS)
 endif()
 
 # A static library of one layer: every .cpp of its directory (sub-directories excluded), linked to
-# the layers it names. A layer still without sources is an interface library, so that the layers
-# above it build.
+# the layers it names.
 function(ridgelift_layer_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE ridgelift_warnings)
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARGN})
-  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE ridgelift_warnings)
 endfunction()
