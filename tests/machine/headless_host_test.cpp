@@ -1,7 +1,6 @@
 #include "machine/headless/headless_host.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "machine/graph.h"
 #include "machine/machine.h"
 #include "machine/mouse_driver.h"
+#include "machine/png_file.h"
 #include "machine/program_exit.h"
 #include "machine/script_targets.h"
 #include "machine/speaker.h"
@@ -288,18 +288,15 @@ TEST_F(HeadlessHostTest, ShotWritesTheVisiblePageWithoutTheCursor) {
       options);
   ASSERT_EQ(outcome.ExitCode, 0) << outcome.Errors;
 
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  const std::string path = (Directory / "shots" / "frame.png").string();
-  ASSERT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << path;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(std::size_t{image.width} * image.height * 3);
-  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
-  EXPECT_EQ(image.width, 640u);
-  EXPECT_EQ(image.height, 350u);
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  std::string error;
+  ASSERT_TRUE(PngFile::ReadRgba(Directory / "shots" / "frame.png", width, height, rgba, error)) << error;
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 350);
   const auto pixel = [&](int x, int y) {
-    const std::size_t at = (static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) * 3;
-    return std::vector<int>{rgb[at], rgb[at + 1], rgb[at + 2]};
+    const std::size_t at = (static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) * 4;
+    return std::vector<int>{rgba[at], rgba[at + 1], rgba[at + 2]};
   };
   EXPECT_EQ(pixel(0, 0), (std::vector<int>{255, 85, 4}))
       << "the cursor's hot spot is here, but not in the shot";

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "machine/png_file.h"
 #include "manifest.h"
 #include "quantiser.h"
 
@@ -37,8 +38,8 @@ TEST(HgQuantiser, KeepsEveryFlatProfileColourAsItsOwnValueReservedOrNot) {
   for (std::uint8_t value = 0; value < 16; ++value) {
     const Manifest::Colour& c = profile.Colours[value];
     // Written in an SVG from the 6-bit values, a channel may round either way by one.
-    const int red = Quantiser::Channel8(c.Red), green = Quantiser::Channel8(c.Green);
-    const int blue = Quantiser::Channel8(c.Blue) > 0 ? Quantiser::Channel8(c.Blue) - 1 : 0;
+    const int red = PngFile::EightBitChannel(c.Red), green = PngFile::EightBitChannel(c.Green);
+    const int blue = PngFile::EightBitChannel(c.Blue) > 0 ? PngFile::EightBitChannel(c.Blue) - 1 : 0;
     const std::vector<std::uint8_t> pixels = Quantiser::Quantise(Block(red, green, blue), 4, 4, profile);
     EXPECT_EQ(pixels, std::vector<std::uint8_t>(16, value)) << int{value};
   }

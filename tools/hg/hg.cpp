@@ -12,9 +12,9 @@
 
 #include "machine/pcx.h"
 #include "machine/picture_library.h"
+#include "machine/png_file.h"
 #include "manifest.h"
 #include "placeholder.h"
-#include "png_file.h"
 #include "quantiser.h"
 #include "svg_render.h"
 
@@ -54,15 +54,6 @@ bool WriteFileAtomically(const fs::path& file, const std::vector<std::uint8_t>& 
     return false;
   }
   return true;
-}
-
-Pcx::Palette16 Palette8(const Manifest::Profile& profile) {
-  Pcx::Palette16 palette;
-  for (std::size_t i = 0; i < 16; ++i) {
-    const Manifest::Colour& c = profile.Colours[i];
-    palette[i] = {Quantiser::Channel8(c.Red), Quantiser::Channel8(c.Green), Quantiser::Channel8(c.Blue)};
-  }
-  return palette;
 }
 
 bool DrawnPixels(const Manifest::Picture& picture, const Manifest::Profile& profile, const fs::path& svg,
@@ -108,7 +99,7 @@ int Build(const fs::path& manifestFile, const fs::path& svgDir, const fs::path& 
       ++standIns;
     }
     libraries[picture.Library].push_back(
-        {picture.Member + ".PCX", Pcx::Encode(picture.Width, picture.Height, pixels, Palette8(profile))});
+        {picture.Member + ".PCX", Pcx::Encode(picture.Width, picture.Height, pixels, Quantiser::Palette8(profile))});
   }
   for (const char* library : Manifest::LibraryFiles) {
     if (!WriteFileAtomically(outDir / library, PictureLibrary::Write(libraries[library]), error)) return Fail(error);
@@ -155,7 +146,7 @@ int Extract(const fs::path& file, std::string member, const fs::path& png, bool 
   rgb.reserve(picture.Pixels.size() * 3);
   for (std::uint8_t value : picture.Pixels) {
     if (standardColours) {
-      for (std::uint8_t channel : StandardColours[value]) rgb.push_back(Quantiser::Channel8(channel));
+      for (std::uint8_t channel : StandardColours[value]) rgb.push_back(PngFile::EightBitChannel(channel));
     } else {
       const Pcx::Rgb8& c = picture.Palette[value];
       rgb.insert(rgb.end(), {c.Red, c.Green, c.Blue});

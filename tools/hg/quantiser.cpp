@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "machine/png_file.h"
+
 namespace Quantiser {
 
 namespace {
@@ -20,26 +22,17 @@ struct Rgb {
   int Red, Green, Blue;
 };
 
-std::array<Rgb, 16> Colours8(const Manifest::Profile& profile) {
-  std::array<Rgb, 16> colours{};
-  for (std::size_t i = 0; i < 16; ++i) {
-    const Manifest::Colour& c = profile.Colours[i];
-    colours[i] = {Channel8(c.Red), Channel8(c.Green), Channel8(c.Blue)};
-  }
-  return colours;
-}
-
 // Weighted like the eye: green counts most, blue least but more than nothing.
-double Distance(double r, double g, double b, const Rgb& c) {
+double Distance(double r, double g, double b, const Pcx::Rgb8& c) {
   const double dr = r - c.Red, dg = g - c.Green, db = b - c.Blue;
   return 2 * dr * dr + 4 * dg * dg + 3 * db * db;
 }
 
-int FlatMatch(const Rgb& pixel, const std::array<Rgb, 16>& colours) {
+int FlatMatch(const Rgb& pixel, const Pcx::Palette16& colours) {
   int best = -1;
   int bestSum = std::numeric_limits<int>::max();
   for (int i = 0; i < 16; ++i) {
-    const Rgb& c = colours[static_cast<std::size_t>(i)];
+    const Pcx::Rgb8& c = colours[static_cast<std::size_t>(i)];
     const int dr = std::abs(pixel.Red - c.Red), dg = std::abs(pixel.Green - c.Green), db = std::abs(pixel.Blue - c.Blue);
     if (dr <= FlatTolerance && dg <= FlatTolerance && db <= FlatTolerance && dr + dg + db < bestSum) {
       best = i;
@@ -51,11 +44,19 @@ int FlatMatch(const Rgb& pixel, const std::array<Rgb, 16>& colours) {
 
 }  // namespace
 
-std::uint8_t Channel8(std::uint8_t sixBits) { return static_cast<std::uint8_t>((sixBits * 255 + 31) / 63); }
+Pcx::Palette16 Palette8(const Manifest::Profile& profile) {
+  Pcx::Palette16 palette;
+  for (std::size_t i = 0; i < 16; ++i) {
+    const Manifest::Colour& c = profile.Colours[i];
+    palette[i] = {PngFile::EightBitChannel(c.Red), PngFile::EightBitChannel(c.Green),
+                  PngFile::EightBitChannel(c.Blue)};
+  }
+  return palette;
+}
 
 std::vector<std::uint8_t> Quantise(std::span<const std::uint8_t> rgba, int width, int height,
                                    const Manifest::Profile& profile) {
-  const std::array<Rgb, 16> colours = Colours8(profile);
+  const Pcx::Palette16 colours = Palette8(profile);
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

@@ -10,12 +10,13 @@
 #include <span>
 #include <vector>
 
+#include "machine/pcx.h"
 #include "manifest.h"
 
 namespace Quantiser {
 
-// The 8-bit value of a 6-bit channel: round(v x 255 / 63), as screenshots show it.
-std::uint8_t Channel8(std::uint8_t sixBits);
+// The profile's colours in 8 bits a channel, as screenshots show them and the PCX palette holds them.
+Pcx::Palette16 Palette8(const Manifest::Profile& profile);
 
 // rgba holds width x height pixels of red, green, blue and alpha; transparency shows black.
 std::vector<std::uint8_t> Quantise(std::span<const std::uint8_t> rgba, int width, int height,
