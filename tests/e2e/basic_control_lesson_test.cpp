@@ -17,11 +17,13 @@
 #include "present/text_disp.h"
 #include "present/text_types.h"
 #include "program_run.h"
+#include "session/shell_fixture.h"
 
 namespace {
 
 using namespace BasicControlFixture;
 using Lines = std::vector<std::string>;
+using ShellFixture::Only;
 
 constexpr std::array<std::uint16_t, 36> ForwardFrames{
     15,  20,  30,  40,  50,  54,  57,  60,  70,  80,  90,  100, 105, 107, 110, 120, 125, 130,
@@ -30,16 +32,6 @@ constexpr std::array<std::uint16_t, 36> ForwardFrames{
 const std::set<std::uint16_t> Demonstrations{20, 30, 40, 60, 70, 140, 170};
 const std::set<std::uint16_t> Flights{220, 250, 264};
 
-Lines Only(const std::vector<std::string>& trace, std::initializer_list<std::string> prefixes) {
-  Lines kept;
-  for (const std::string& line : trace) {
-    if (std::any_of(prefixes.begin(), prefixes.end(),
-                    [&line](const std::string& prefix) { return line.rfind(prefix, 0) == 0; })) {
-      kept.push_back(line);
-    }
-  }
-  return kept;
-}
 
 std::string FrameLine(std::uint16_t frame) {
   return "frame BasicControlPart " + std::to_string(frame);

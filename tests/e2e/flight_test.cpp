@@ -28,6 +28,7 @@
 #include "platform/sounder.h"
 #include "platform/user.h"
 #include "present/global_texts.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -45,14 +46,6 @@ struct FlightRecord {
   std::optional<int> ExitCode;  // set when the flight ended the program
   std::string Errors;
 };
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);)
-    lines.push_back(line);
-  return lines;
-}
 
 // The tones the speaker played, in order: their frequencies, 0 for silence.
 std::vector<int> Tones(const std::vector<std::string>& trace) {
@@ -112,7 +105,7 @@ class Flight : public testing::Test {
     }
     Trace::SetTarget(nullptr);
     record.Errors = testing::internal::GetCapturedStderr();
-    record.Trace = Lines(trace.str());
+    record.Trace = TextLines::Split(trace.str());
     record.Bank = GlidModl::Bank;
     record.Elevation = GlidModl::Elevation;
     record.Heading = GlidModl::Heading;

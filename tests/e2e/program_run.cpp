@@ -6,15 +6,11 @@
 #include "machine/headless/headless_host.h"
 #include "machine/host.h"
 #include "machine/trace.h"
+#include "support/text_lines.h"
 
 namespace ProgramRun {
 
-std::vector<std::string> Result::TraceLines() const {
-  std::vector<std::string> lines;
-  std::istringstream in(Trace);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+std::vector<std::string> Result::TraceLines() const { return TextLines::Split(Trace); }
 
 Result Run(const Request& request) {
   Headless::Options options;
@@ -23,7 +19,6 @@ Result Run(const Request& request) {
   options.MousePresent = request.MousePresent;
   options.DisplayPresent = request.DisplayPresent;
   if (!request.ShotsDirectory.empty()) options.ShotsDirectory = request.ShotsDirectory;
-  options.WavPath = request.WavPath;
 
   std::ostringstream console;
   std::ostringstream trace;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "program_run.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ std::string Contents(const fs::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
 }
 
 class ScreenWalkTest : public testing::TestWithParam<std::string> {
@@ -77,7 +70,7 @@ TEST_P(ScreenWalkTest, FollowsItsGoldenTrace) {
     for (const std::string& line : trace)
       out << line << '\n';
   }
-  const std::vector<std::string> expected = Lines(Contents(golden));
+  const std::vector<std::string> expected = TextLines::Split(Contents(golden));
   const auto [traceAt, expectedAt] =
       std::mismatch(trace.begin(), trace.end(), expected.begin(), expected.end());
   EXPECT_TRUE(traceAt == trace.end() && expectedAt == expected.end())
@@ -85,7 +78,7 @@ TEST_P(ScreenWalkTest, FollowsItsGoldenTrace) {
       << ": " << (traceAt == trace.end() ? std::string("(the walk ended)") : *traceAt) << " instead of "
       << (expectedAt == expected.end() ? std::string("(the end)") : *expectedAt);
 
-  const std::vector<std::string> scriptLines = Lines(script);
+  const std::vector<std::string> scriptLines = TextLines::Split(script);
   const auto shotLines = std::count_if(scriptLines.begin(), scriptLines.end(),
                                        [](const std::string& line) { return line.rfind("shot ", 0) == 0; });
   const auto shots = std::distance(fs::directory_iterator(Shots), fs::directory_iterator());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "program_run.h"
+#include "session/shell_fixture.h"
 #include "support/compiled_text_file.h"
 #include "xtx/compiled_text.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+using ShellFixture::Only;
 
 std::vector<std::string> BlockLines(std::uint16_t block) {
   std::string fault;
@@ -39,16 +41,6 @@ std::string ClosingWords() {
 constexpr const char* QuitAtOnce =
     "advance\nadvance\nadvance\nadvance\nstrip LastMenu\nstrip Quit\nadvance\n";
 
-Lines Only(const ProgramRun::Result& result, std::initializer_list<std::string> prefixes) {
-  Lines kept;
-  for (const std::string& line : result.TraceLines()) {
-    if (std::any_of(prefixes.begin(), prefixes.end(),
-                    [&line](const std::string& prefix) { return line.rfind(prefix, 0) == 0; })) {
-      kept.push_back(line);
-    }
-  }
-  return kept;
-}
 
 TEST(Startup, WithoutAMouseWritesTheBellAndThreeLinesAndEndsWithOne) {
   ProgramRun::Request request;
@@ -96,7 +88,7 @@ TEST(Startup, WithoutARamDriveNothingIsCopiedAndTheRunEndsWithTheClosingWords) {
   const ProgramRun::Result result = ProgramRun::Run(request);
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Console, ClosingWords());
-  EXPECT_EQ(Only(result, {"mode ", "screen ", "ramdrive ", "menu ", "picture treeScaH", "picture flareSno"}),
+  EXPECT_EQ(Only(result.TraceLines(), {"mode ", "screen ", "ramdrive ", "menu ", "picture treeScaH", "picture flareSno"}),
             (Lines{"mode 640x350", "picture treeScaH", "picture treeScaH", "picture treeScaH",
                    "menu MenuMain", "mode 640x480", "picture flareSno"}));
 }
@@ -139,7 +131,7 @@ class RamDriveTest : public testing::Test {
   }
 
   static Lines CopiesAndScreens(const ProgramRun::Result& result) {
-    return Only(result, {"ramdrive ", "screen ", "menu ", "mode 640x480"});
+    return Only(result.TraceLines(), {"ramdrive ", "screen ", "menu ", "mode 640x480"});
   }
 
   fs::path Root;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -15,15 +14,8 @@ namespace {
 
 using AxesUnit::TextIndex;
 
-constexpr std::size_t IndexFields = sizeof(AxesUnit::TextIndexType) / sizeof(std::uint16_t);
-
 TEST(AxesUnitTexts, EveryBlockOfTheTextIndexIsInTheCompiledFile) {
-  std::string fault;
-  const auto blocks = CompiledTextFile::ReadFromDataDirectory(AxesUnit::TextFileName, fault);
-  ASSERT_TRUE(blocks) << fault;
-  for (const std::uint16_t block : std::bit_cast<std::array<std::uint16_t, IndexFields>>(TextIndex)) {
-    EXPECT_TRUE(blocks->contains(block)) << "block " << block;
-  }
+  EXPECT_TRUE(CompiledTextFile::HasBlocks(AxesUnit::TextFileName, {CompiledTextFile::IndexBlocks(TextIndex)}));
 }
 
 // Characters as the screen shows them: a colour marker takes no room.

@@ -21,6 +21,7 @@
 #include "present/text_disp.h"
 #include "shell/common.h"
 #include "shell/program.h"
+#include "support/text_lines.h"
 
 namespace ShellFixture {
 
@@ -53,12 +54,8 @@ void AsAfterTheOpening() {
 }
 
 std::vector<std::string> TraceLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("tone ", 0) != 0)
-      lines.push_back(line);
-  }
+  std::vector<std::string> lines = TextLines::Split(text);
+  std::erase_if(lines, [](const std::string& line) { return line.rfind("tone ", 0) == 0; });
   return lines;
 }
 

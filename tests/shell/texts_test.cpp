@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -25,42 +24,18 @@
 
 namespace {
 
-// A TextIndex record is a row of 16-bit block numbers; all of them, whatever the fields.
-template <typename IndexType>
-std::vector<std::uint16_t> Blocks(const IndexType& index) {
-  static_assert(sizeof(IndexType) % sizeof(std::uint16_t) == 0);
-  const auto numbers =
-      std::bit_cast<std::array<std::uint16_t, sizeof(IndexType) / sizeof(std::uint16_t)>>(index);
-  return {numbers.begin(), numbers.end()};
-}
-
-::testing::AssertionResult HasAll(const char* textFileName,
-                                  std::initializer_list<std::vector<std::uint16_t>> lists) {
-  std::string fault;
-  const auto blocks = CompiledTextFile::ReadFromDataDirectory(textFileName, fault);
-  if (!blocks)
-    return ::testing::AssertionFailure() << fault;
-  std::string missing;
-  for (const auto& list : lists) {
-    for (std::uint16_t number : list) {
-      if (!blocks->contains(number))
-        missing += " " + std::to_string(number);
-    }
-  }
-  if (!missing.empty())
-    return ::testing::AssertionFailure() << textFileName << " lacks" << missing;
-  return ::testing::AssertionSuccess();
-}
+using CompiledTextFile::HasBlocks;
+using CompiledTextFile::IndexBlocks;
 
 TEST(ShellTexts, EveryBlockTheTablesNameIsInTheCompiledFiles) {
-  EXPECT_TRUE(HasAll("main.xtx", {Blocks(Common::TextIndex),
-                                  Blocks(Intro::TextIndex),
-                                  Blocks(MouseGuide::TextIndex),
-                                  Blocks(OddsUnit::ReadingTextIndex),
-                                  Blocks(OddsUnit::AboutTextIndex),
-                                  {OddsUnit::FarewellBlock, 10, 20, 1800}}));
-  EXPECT_TRUE(HasAll("principl.xtx", {Blocks(PcplUnit::TextIndex)}));
-  EXPECT_TRUE(HasAll("control.xtx", {Blocks(CtrlUnit::TextIndex)}));
+  EXPECT_TRUE(HasBlocks("main.xtx", {IndexBlocks(Common::TextIndex),
+                                     IndexBlocks(Intro::TextIndex),
+                                     IndexBlocks(MouseGuide::TextIndex),
+                                     IndexBlocks(OddsUnit::ReadingTextIndex),
+                                     IndexBlocks(OddsUnit::AboutTextIndex),
+                                     {OddsUnit::FarewellBlock, 10, 20, 1800}}));
+  EXPECT_TRUE(HasBlocks("principl.xtx", {IndexBlocks(PcplUnit::TextIndex)}));
+  EXPECT_TRUE(HasBlocks("control.xtx", {IndexBlocks(CtrlUnit::TextIndex)}));
 }
 
 std::vector<std::string> Block(std::uint16_t number) {

@@ -49,15 +49,17 @@ std::optional<BlocksType> ReadFromDataDirectory(std::string_view textFileName, s
 }
 
 ::testing::AssertionResult HasBlocks(std::string_view textFileName,
-                                     std::initializer_list<std::uint16_t> numbers) {
+                                     std::initializer_list<std::vector<std::uint16_t>> lists) {
   std::string fault;
   const std::optional<BlocksType> blocks = ReadFromDataDirectory(textFileName, fault);
   if (!blocks)
     return ::testing::AssertionFailure() << fault;
   std::string missing;
-  for (std::uint16_t number : numbers) {
-    if (!blocks->contains(number))
-      missing += " " + std::to_string(number);
+  for (const std::vector<std::uint16_t>& numbers : lists) {
+    for (std::uint16_t number : numbers) {
+      if (!blocks->contains(number))
+        missing += " " + std::to_string(number);
+    }
   }
   if (!missing.empty())
     return ::testing::AssertionFailure() << textFileName << " lacks the blocks" << missing;
