@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "present/disk_text.h"
 #include "xtx/text_source.h"
 
 namespace CompiledText {
 
-constexpr char StartCharacter = static_cast<char>(0xF4);
-constexpr char EndCharacter = static_cast<char>(0xF5);
+// The markers are the program's own; its end-of-file character is private to its reader.
+constexpr char StartCharacter = DiskText::StartCharacter;
+constexpr char EndCharacter = DiskText::EndCharacter;
 constexpr char EndOfFileCharacter = static_cast<char>(26);
 
 std::string Encode(const TextSource::SourceType& source);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "present/text_types.h"
+
 namespace FieldLimits {
 
 // Lines FirstLine to LastLine of the block hold at most MaxLength characters each, as stored.
@@ -28,7 +30,7 @@ struct BlockLinesLimitType {
   std::string_view Use;
 };
 
-constexpr std::size_t TitleLength = 39;  // the title and subtitle of a page
+constexpr std::size_t TitleLength = TitleStringType::MaxLength;  // the title and subtitle of a page
 constexpr std::size_t OverviewLength = 30;
 constexpr int OverviewLines = 11;
 constexpr std::size_t StripLabelLength = 20;

@@ -7,13 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "present/text_disp.h"
+#include "present/text_types.h"
 #include "xtx/text_source.h"
 
 namespace TextLint {
 
-constexpr int MaxLinesInBlock = 16;
-constexpr std::size_t MaxLineLength = 58;
-constexpr char ColorMarkerStart = '^';
+// The program's limits: a block fills at most the lines of the screen text, each a TextStringType.
+constexpr int MaxLinesInBlock = MaxTextLinesOnScreen;
+constexpr std::size_t MaxLineLength = TextStringType::MaxLength;
+constexpr char ColorMarkerStart = TextDisp::ColorMarkerStart;
 constexpr std::string_view ColorLetters = "ADdBbCGLlMRUWwYyaugcrmHh";
 
 // The length as shown: a colour marker takes no room.
