@@ -47,9 +47,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> PageCopyTimes;
 };
 
-inline int RunBenchmarks(int argc, char** argv) {
+// Runs the registered benchmarks through the reporter: RatioReporter, or one that adds to it.
+template <class Reporter = RatioReporter>
+int RunBenchmarks(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

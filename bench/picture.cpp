@@ -139,10 +139,4 @@ class LoaderRatioReporter : public PageCopyFloor::RatioReporter {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  LoaderRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return PageCopyFloor::RunBenchmarks<LoaderRatioReporter>(argc, argv); }
