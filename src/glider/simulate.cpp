@@ -48,20 +48,16 @@ class FlightTrace {
   FlightTrace& operator=(const FlightTrace&) = delete;
 };
 
-bool OneButtonDown(ButtonType button) {
-  return button == ButtonType::LeftB || button == ButtonType::RightB;
-}
-
 // A flight ends on a press of one button; both together count as released, and a button held from
 // the screen before counts only after it has been let go.
 struct EndingPressType {
   bool ReleasedSinceStart = false;
 
   void See(ButtonType button) {
-    if (!OneButtonDown(button))
+    if (!User::SingleButton(button))
       ReleasedSinceStart = true;
   }
-  bool Ends(ButtonType button) const { return ReleasedSinceStart && OneButtonDown(button); }
+  bool Ends(ButtonType button) const { return ReleasedSinceStart && User::SingleButton(button); }
 };
 
 // Reads the mouse until the next timer tick, so that the model steps once a tick, or until a press

@@ -26,10 +26,6 @@ std::int16_t Coord(int value) {
   return static_cast<std::int16_t>(value);
 }
 
-bool SingleButtonDown() {
-  return User::MouseButton == User::ButtonType::LeftB || User::MouseButton == User::ButtonType::RightB;
-}
-
 void DrawOnHiddenPage(std::uint8_t visualPage) {
   GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(visualPage));
 }
@@ -70,7 +66,7 @@ void UntilPressed(std::uint8_t& visualPage, const std::function<void()>& drawPic
     DrawOnHiddenPage(visualPage);
     drawPicture();
     GrWindow::ChangeVisualPage(visualPage);
-  } while (!SingleButtonDown());
+  } while (!User::SingleButton(User::MouseButton));
 }
 
 void Demonstrate(const GrWindow::ViewportDetailsType& viewport, std::uint8_t& visualPage,

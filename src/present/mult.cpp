@@ -205,10 +205,6 @@ void PublishOptionsForScripts(const OptionsInfoType& optionsInfo, int numberOfOp
   }
 }
 
-bool SingleButtonDown() {
-  return User::MouseButton == User::ButtonType::LeftB || User::MouseButton == User::ButtonType::RightB;
-}
-
 MeaningType MultAndMenuControl(const GrWindow::ViewportDetailsType& viewport, OptionsInfoType& optionsInfo,
                                OptionRangeType& optionItem, int numberOfOptionsRequested,
                                const ChoiceStyleType& style) {
@@ -235,7 +231,7 @@ MeaningType MultAndMenuControl(const GrWindow::ViewportDetailsType& viewport, Op
     optionItem = CheckForCursorOnOption(User::MouseX, User::MouseY, optionItem, optionsInfo,
                                         numberOfOptionsDisplayed, style);
     meaning = Strip::CheckForCursorInStrip(Strip::StripInfo.CursorIndex, User::MouseX, User::MouseY);
-    const bool down = SingleButtonDown();
+    const bool down = User::SingleButton(User::MouseButton);
     if (down && (optionItem != 0 || meaning != MeaningType::None))
       break;
     if (down && !wasDown) {

@@ -204,10 +204,6 @@ void ParkPointerCursor(CursorParkPositionType parkPosition) {
   }
 }
 
-bool SingleButtonDown() {
-  return User::MouseButton == User::ButtonType::LeftB || User::MouseButton == User::ButtonType::RightB;
-}
-
 MeaningType GutsOfControl(const GrWindow::ViewportDetailsType& viewport, bool confineCursor,
                           CursorParkPositionType parkPosition) {
   const StripCommonInfoType& info = StripInfo.CommonInfo;
@@ -227,7 +223,7 @@ MeaningType GutsOfControl(const GrWindow::ViewportDetailsType& viewport, bool co
     while (true) {
       User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
       const MeaningType meaning = CheckForCursorInStrip(StripInfo.CursorIndex, User::MouseX, User::MouseY);
-      const bool down = SingleButtonDown();
+      const bool down = User::SingleButton(User::MouseButton);
       if (down && meaning != MeaningType::None)
         break;
       if (down && !wasDown)
@@ -239,7 +235,7 @@ MeaningType GutsOfControl(const GrWindow::ViewportDetailsType& viewport, bool co
     do {
       User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
       CheckForCursorInStrip(StripInfo.CursorIndex, User::MouseX, User::MouseY);
-    } while (!SingleButtonDown());
+    } while (!User::SingleButton(User::MouseButton));
   }
 
   WithdrawItemsForScripts();
