@@ -6,10 +6,10 @@
 #include "glider/bhnd_glid.h"
 #include "glider/glid_modl.h"
 #include "machine/clock.h"
-#include "machine/graph.h"
 #include "machine/speaker.h"
 #include "machine/timer.h"
 #include "machine/trace.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/maths.h"
 #include "platform/sounder.h"
@@ -76,10 +76,8 @@ void ReadMouseForNextPass(EndingPressType& endingPress) {
 
 void ClearAndShowStatus(const GrWindow::ViewportDetailsType& outerViewport) {
   GrWindow::SetSimulatorViewport(outerViewport);
-  Graph::SetColor(0);
-  Graph::SetFillStyle(Graph::SolidFill, 0);
-  Graph::Bar(0, 0, static_cast<std::int16_t>(outerViewport.PixelsWide),
-             static_cast<std::int16_t>(outerViewport.PixelsDeep));
+  Graphics::FilledRectangle(0, 0, static_cast<std::int16_t>(outerViewport.PixelsWide),
+                            static_cast<std::int16_t>(outerViewport.PixelsDeep), 0);
   InitGraf::StatusLine(GlobalTexts.YouHaveControl, StatusColor);
 }
 

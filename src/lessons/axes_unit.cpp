@@ -46,14 +46,8 @@ std::int16_t Coord(int value) {
   return static_cast<std::int16_t>(value);
 }
 
-void SolidBar(ColorType color, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-  Graph::SetColor(color);
-  Graph::SetFillStyle(Graph::SolidFill, color);
-  Graph::Bar(x1, y1, x2, y2);
-}
-
 void FillScreen(const GrWindow::ViewportDetailsType& viewport, ColorType color) {
-  SolidBar(color, 0, 0, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep));
+  Graphics::FilledRectangle(0, 0, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep), color);
 }
 
 void PictureOnHiddenPage(ImageIdentifierType picture, const RunType& run, std::int16_t x, std::int16_t y) {
@@ -306,7 +300,7 @@ void FilledPolygon(ColorType color, std::span<const PointType> points) {
 void ParaglidersStaticComoponents() {
   Graph::SetColor(60);
   Graphics::Triangle(380, 100, 520, 100, 450, 106, 60);
-  SolidBar(62, 308, 60, 592, 54);
+  Graphics::FilledRectangle(308, 60, 592, 54, 62);
   Graph::SetColor(60);
   ThickLines(Graph::DashedLn);
   Graph::Line(363, 57, 537, 57);
@@ -327,17 +321,17 @@ void ParaglidersDynamicParts() {
   const auto dragArrowX = Coord(CenterX - brakesDeflection * DragArrowPixelsPerDeflection);
 
   // Above: the drag arrow and its label slide to the pulled side.
-  SolidBar(60, 310, 60, 590, 100);
+  Graphics::FilledRectangle(310, 60, 590, 100, 60);
   Graphics::ThickShadowArrowPoints(dragArrowX, 70, dragArrowX, 90, 63, 5);
   Graph::SetTextJustify(Graph::CenterText, Graph::TopText);
-  SolidBar(59, 310, 110, 590, 130);
+  Graphics::FilledRectangle(310, 110, 590, 130, 59);
   Graph::SetColor(5);
   Graph::OutTextXY(dragArrowX, 120, GlobalTexts.Drag);
   Graph::SetTextJustify(Graph::LeftText, Graph::TopText);
   Graphics::CenterOfMassSymbol(CenterX, 80, 10);
 
   // Below: the canopy and the two brake flaps.
-  SolidBar(59, FrontView(1).X, FrontView(1).Y, FrontView(7).X, FrontView(4).Y);
+  Graphics::FilledRectangle(FrontView(1).X, FrontView(1).Y, FrontView(7).X, FrontView(4).Y, 59);
   FilledPolygon(62, FrontViewBasePoints);
   Graph::SetColor(60);
   ThickLines(Graph::SolidLn);
@@ -376,9 +370,9 @@ void ParagliderBrakes(RunType& run) {
       [&] {
         FillScreen(viewport, BackgroundColor);
         // A text column on the left; an upper and a lower picture on the right.
-        SolidBar(0, 234, 0, 237, Coord(viewport.PixelsDeep));
-        SolidBar(0, 234, Coord(viewport.HalfPixelsDeep - 1), Coord(viewport.PixelsWide),
-                 Coord(viewport.HalfPixelsDeep + 1));
+        Graphics::FilledRectangle(234, 0, 237, Coord(viewport.PixelsDeep), 0);
+        Graphics::FilledRectangle(234, Coord(viewport.HalfPixelsDeep - 1), Coord(viewport.PixelsWide),
+                                  Coord(viewport.HalfPixelsDeep + 1), 0);
         Graph::SetColor(3);
         Graph::OutTextXY(252, 150, undersideView);
         Graph::OutTextXY(252, 310, frontView);
@@ -395,9 +389,9 @@ void ParagliderBrakes(RunType& run) {
     ParaglidersStaticComoponents();
     ParaglidersDynamicParts();
   });
-  SolidBar(BackgroundColor, 0, TitleStrap::BottomOfTitle(), 234, Coord(viewport.PixelsDeep));
-  SolidBar(BackgroundColor, PcxDisp::ArrowMouseClearX, PcxDisp::ArrowMouseClearY, Coord(viewport.PixelsWide),
-           Coord(viewport.PixelsDeep));
+  Graphics::FilledRectangle(0, TitleStrap::BottomOfTitle(), 234, Coord(viewport.PixelsDeep), BackgroundColor);
+  Graphics::FilledRectangle(PcxDisp::ArrowMouseClearX, PcxDisp::ArrowMouseClearY, Coord(viewport.PixelsWide),
+                            Coord(viewport.PixelsDeep), BackgroundColor);
   TextDisp::ShowTextXY(5, 60);
   LessonFrames::Strip(run, 10, 10);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "machine/graph.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/maths.h"
 #include "platform/user.h"
@@ -28,12 +28,6 @@ std::int16_t Coord(int value) {
 
 void DrawOnHiddenPage(std::uint8_t visualPage) {
   GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(visualPage));
-}
-
-void SolidBar(ColorType color, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-  Graph::SetColor(color);
-  Graph::SetFillStyle(Graph::SolidFill, color);
-  Graph::Bar(x1, y1, x2, y2);
 }
 
 }  // namespace
@@ -72,7 +66,8 @@ void UntilPressed(std::uint8_t& visualPage, const std::function<void()>& drawPic
 void Demonstrate(const GrWindow::ViewportDetailsType& viewport, std::uint8_t& visualPage,
                  ColorType background, const std::function<void()>& drawFigure, std::int16_t bandBottom) {
   UntilPressed(visualPage, [&] {
-    SolidBar(background, 0, TitleStrap::BottomOfTitle(), Coord(viewport.PixelsWide), bandBottom);
+    Graphics::FilledRectangle(0, TitleStrap::BottomOfTitle(), Coord(viewport.PixelsWide), bandBottom,
+                              background);
     drawFigure();
   });
 }
@@ -105,7 +100,8 @@ void ShowLinesXY(const QuestionArrayType& lines, std::int16_t x, std::int16_t y)
 }
 
 void ClearFootForResult(const GrWindow::ViewportDetailsType& viewport, ColorType background) {
-  SolidBar(background, FootLeft, FootTop, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep));
+  Graphics::FilledRectangle(FootLeft, FootTop, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep),
+                            background);
 }
 
 }  // namespace Demonstrations
