@@ -291,12 +291,6 @@ void ThinSolidLines() {
   Graph::SetLineStyle(Graph::SolidLn, 0, Graph::NormWidth);
 }
 
-void FilledPolygon(ColorType color, std::span<const PointType> points) {
-  Graph::SetColor(color);
-  Graph::SetFillStyle(Graph::SolidFill, color);
-  Graph::FillPoly(points);
-}
-
 void ParaglidersStaticComoponents() {
   Graph::SetColor(60);
   Graphics::Triangle(380, 100, 520, 100, 450, 106, 60);
@@ -332,7 +326,7 @@ void ParaglidersDynamicParts() {
 
   // Below: the canopy and the two brake flaps.
   Graphics::FilledRectangle(FrontView(1).X, FrontView(1).Y, FrontView(7).X, FrontView(4).Y, 59);
-  FilledPolygon(62, FrontViewBasePoints);
+  Graphics::FilledPolygon(FrontViewBasePoints, 62);
   Graph::SetColor(60);
   ThickLines(Graph::SolidLn);
   const std::array<PointType, 5> innerEdge{FrontView(13), FrontView(12), FrontView(11), FrontView(10),
@@ -349,14 +343,14 @@ void ParaglidersDynamicParts() {
                                           PointType{Coord(338 + port), Coord(209 + port)},
                                           Moved(FrontView(13), port, port),
                                           Moved(FrontView(14), port, 0)};
-  FilledPolygon(60, portFlap);
+  Graphics::FilledPolygon(portFlap, 60);
   const std::array<PointType, 6> starboardFlap{FrontView(8),
                                                FrontView(9),
                                                FrontView(10),
                                                PointType{Coord(560 + starboard), Coord(209 - starboard)},
                                                Moved(FrontView(9), starboard, -starboard),
                                                Moved(FrontView(8), starboard, 0)};
-  FilledPolygon(60, starboardFlap);
+  Graphics::FilledPolygon(starboardFlap, 60);
 }
 
 void ParagliderBrakes(RunType& run) {

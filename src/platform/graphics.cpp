@@ -95,6 +95,16 @@ void FilledRectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int
   Graph::Bar(x1, y1, x2, y2);
 }
 
+void FilledPolygon(std::span<const PointType> points, ColorType color) {
+  Graph::SetColor(color);
+  Graph::SetFillStyle(Graph::SolidFill, color);
+  Graph::FillPoly(points);
+}
+
+void Line(PointType from, PointType to) {
+  Graph::Line(from.X, from.Y, to.X, to.Y);
+}
+
 void Triangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t x3,
               std::int16_t y3, ColorType color) {
   const std::array<PointType, 3> corners = {{{x1, y1}, {x2, y2}, {x3, y3}}};

@@ -1,6 +1,7 @@
 #include "present/glider_art.h"
 
 #include "machine/graph.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/maths.h"
 #include "present/title_strap.h"
@@ -136,9 +137,7 @@ void TextBackdrop(WholeOrPartialGliderArtType wholeOrPartialGliderArt, std::stri
   Graph::Bar(0, 0, static_cast<std::int16_t>(InitGraf::MaxX()), static_cast<std::int16_t>(InitGraf::MaxY()));
 
   SetThickness(Graph::NormWidth);
-  Graph::SetColor(63);
-  Graph::SetFillStyle(Graph::SolidFill, 63);
-  Graph::FillPoly(coords.MainWingFillPolygon);
+  Graphics::FilledPolygon(coords.MainWingFillPolygon, 63);
 
   SetThickness(Graph::ThickWidth);
   Graph::SetColor(HijackedColors[UnderSurfaceAndKeel]);
@@ -150,9 +149,7 @@ void TextBackdrop(WholeOrPartialGliderArtType wholeOrPartialGliderArt, std::stri
   }
 
   SetThickness(Graph::NormWidth);
-  Graph::SetColor(HijackedColors[UnderSurfaceAndKeel]);
-  Graph::SetFillStyle(Graph::SolidFill, HijackedColors[UnderSurfaceAndKeel]);
-  Graph::FillPoly(coords.UnderSurfaceFillPolygon);
+  Graphics::FilledPolygon(coords.UnderSurfaceFillPolygon, HijackedColors[UnderSurfaceAndKeel]);
 
   SetThickness(Graph::ThickWidth);
   Graph::SetColor(HijackedColors[ControlFrameAndBaseOfStrap]);

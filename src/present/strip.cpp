@@ -5,6 +5,7 @@
 #include "machine/script_targets.h"
 #include "machine/speaker.h"
 #include "machine/trace.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/user.h"
 
@@ -123,9 +124,7 @@ void AssembleStrip(const GrWindow::ViewportDetailsType& viewport) {
 }
 
 void FillAndOutline(std::span<const PointType> body, ColorType fillColor, ColorType outlineColor) {
-  Graph::SetColor(fillColor);
-  Graph::SetFillStyle(Graph::SolidFill, fillColor);
-  Graph::FillPoly(body);
+  Graphics::FilledPolygon(body, fillColor);
   Graph::SetColor(outlineColor);
   std::array<PointType, 5> outline{};
   for (std::size_t i = 0; i < body.size(); ++i)
@@ -140,9 +139,7 @@ void FillShadow(std::span<const PointType> body) {
   for (std::size_t i = 0; i < body.size(); ++i) {
     shadow[i] = {ToCoord(body[i].X + info.ShadowOffsetX), ToCoord(body[i].Y + info.ShadowDepth)};
   }
-  Graph::SetColor(info.Colors.MainShadow);
-  Graph::SetFillStyle(Graph::SolidFill, info.Colors.MainShadow);
-  Graph::FillPoly(std::span<const PointType>(shadow.data(), body.size()));
+  Graphics::FilledPolygon(std::span<const PointType>(shadow.data(), body.size()), info.Colors.MainShadow);
 }
 
 void DisplayTriangle(const std::array<std::int16_t, 3>& pointsX) {
