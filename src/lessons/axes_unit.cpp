@@ -42,12 +42,8 @@ constexpr Sections::PartNumberType ThisPart = 1;
 
 Demonstrations::CombinedTitleType CombinedTitle;
 
-std::int16_t Coord(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
 void FillScreen(const GrWindow::ViewportDetailsType& viewport, ColorType color) {
-  Graphics::FilledRectangle(0, 0, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep), color);
+  Graphics::FilledRectangle(0, 0, ToCoord(viewport.PixelsWide), ToCoord(viewport.PixelsDeep), color);
 }
 
 void PictureOnHiddenPage(ImageIdentifierType picture, const RunType& run, std::int16_t x, std::int16_t y) {
@@ -122,8 +118,8 @@ void TitlePicture(RunType& run) {
   offset = Demonstrations::ProfileOffset(run.Viewport);
   PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphics(
       ImageIdentifierType::SideViewToMatchProgramGenerated, GrWindow::ReverseOfPage(run.VisualPage),
-      Coord(PcxDisp::OffsetForSideViewImage.X + offset.X + 2),
-      Coord(PcxDisp::OffsetForSideViewImage.Y + offset.Y), BackgroundColor);
+      ToCoord(PcxDisp::OffsetForSideViewImage.X + offset.X + 2),
+      ToCoord(PcxDisp::OffsetForSideViewImage.Y + offset.Y), BackgroundColor);
   Demonstrations::Strap(CombinedTitle);
   GrWindow::ChangeVisualPage(run.VisualPage);
   VgaColor::RestoreVgaColors();
@@ -280,7 +276,7 @@ constexpr PointType FrontView(int point) {
 }
 
 PointType Moved(PointType point, int dx, int dy) {
-  return {Coord(point.X + dx), Coord(point.Y + dy)};
+  return {ToCoord(point.X + dx), ToCoord(point.Y + dy)};
 }
 
 void ThickLines(std::uint16_t lineStyle) {
@@ -309,10 +305,10 @@ void ParaglidersStaticComoponents() {
 void ParaglidersDynamicParts() {
   const int middle = InitGraf::MaxX() / 2;
   const auto brakesDeflection =
-      Coord(Maths::Nearest(static_cast<double>((middle - User::MouseX) * MaxBrakesDeflection) / middle));
+      ToCoord(Maths::Nearest(static_cast<double>((middle - User::MouseX) * MaxBrakesDeflection) / middle));
   const std::int16_t port = brakesDeflection > 0 ? brakesDeflection : std::int16_t{0};
   const std::int16_t starboard = brakesDeflection > 0 ? std::int16_t{0} : brakesDeflection;
-  const auto dragArrowX = Coord(CenterX - brakesDeflection * DragArrowPixelsPerDeflection);
+  const auto dragArrowX = ToCoord(CenterX - brakesDeflection * DragArrowPixelsPerDeflection);
 
   // Above: the drag arrow and its label slide to the pulled side.
   Graphics::FilledRectangle(310, 60, 590, 100, 60);
@@ -340,14 +336,14 @@ void ParaglidersDynamicParts() {
   const std::array<PointType, 6> portFlap{FrontView(14),
                                           FrontView(13),
                                           FrontView(12),
-                                          PointType{Coord(338 + port), Coord(209 + port)},
+                                          PointType{ToCoord(338 + port), ToCoord(209 + port)},
                                           Moved(FrontView(13), port, port),
                                           Moved(FrontView(14), port, 0)};
   Graphics::FilledPolygon(portFlap, 60);
   const std::array<PointType, 6> starboardFlap{FrontView(8),
                                                FrontView(9),
                                                FrontView(10),
-                                               PointType{Coord(560 + starboard), Coord(209 - starboard)},
+                                               PointType{ToCoord(560 + starboard), ToCoord(209 - starboard)},
                                                Moved(FrontView(9), starboard, -starboard),
                                                Moved(FrontView(8), starboard, 0)};
   Graphics::FilledPolygon(starboardFlap, 60);
@@ -357,16 +353,16 @@ void ParagliderBrakes(RunType& run) {
   const QuestionArrayType lines = LinesOf(TextIndex.MouseForBrake);
   const BoundedString<20> undersideView = DiskText::LoadString(TextIndex.UndersideView).View();
   const BoundedString<20> frontView = DiskText::LoadString(TextIndex.FrontView).View();
-  User::MouseX = Coord(InitGraf::MaxX() / 2);
+  User::MouseX = ToCoord(InitGraf::MaxX() / 2);
   const GrWindow::ViewportDetailsType& viewport = run.Viewport;
   Demonstrations::OnBothPages(
       run.VisualPage,
       [&] {
         FillScreen(viewport, BackgroundColor);
         // A text column on the left; an upper and a lower picture on the right.
-        Graphics::FilledRectangle(234, 0, 237, Coord(viewport.PixelsDeep), 0);
-        Graphics::FilledRectangle(234, Coord(viewport.HalfPixelsDeep - 1), Coord(viewport.PixelsWide),
-                                  Coord(viewport.HalfPixelsDeep + 1), 0);
+        Graphics::FilledRectangle(234, 0, 237, ToCoord(viewport.PixelsDeep), 0);
+        Graphics::FilledRectangle(234, ToCoord(viewport.HalfPixelsDeep - 1), ToCoord(viewport.PixelsWide),
+                                  ToCoord(viewport.HalfPixelsDeep + 1), 0);
         Graph::SetColor(3);
         Graph::OutTextXY(252, 150, undersideView);
         Graph::OutTextXY(252, 310, frontView);
@@ -383,9 +379,10 @@ void ParagliderBrakes(RunType& run) {
     ParaglidersStaticComoponents();
     ParaglidersDynamicParts();
   });
-  Graphics::FilledRectangle(0, TitleStrap::BottomOfTitle(), 234, Coord(viewport.PixelsDeep), BackgroundColor);
-  Graphics::FilledRectangle(PcxDisp::ArrowMouseClearX, PcxDisp::ArrowMouseClearY, Coord(viewport.PixelsWide),
-                            Coord(viewport.PixelsDeep), BackgroundColor);
+  Graphics::FilledRectangle(0, TitleStrap::BottomOfTitle(), 234, ToCoord(viewport.PixelsDeep),
+                            BackgroundColor);
+  Graphics::FilledRectangle(PcxDisp::ArrowMouseClearX, PcxDisp::ArrowMouseClearY,
+                            ToCoord(viewport.PixelsWide), ToCoord(viewport.PixelsDeep), BackgroundColor);
   TextDisp::ShowTextXY(5, 60);
   LessonFrames::Strip(run, 10, 10);
 }

@@ -22,10 +22,6 @@ constexpr double LargestRollOrYawAngle = Maths::EighthPi;  // 22.5 degrees
 constexpr std::int16_t FootLeft = 30;
 constexpr std::int16_t FootTop = 272;
 
-std::int16_t Coord(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
 void DrawOnHiddenPage(std::uint8_t visualPage) {
   GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(visualPage));
 }
@@ -66,7 +62,7 @@ void UntilPressed(std::uint8_t& visualPage, const std::function<void()>& drawPic
 void Demonstrate(const GrWindow::ViewportDetailsType& viewport, std::uint8_t& visualPage,
                  ColorType background, const std::function<void()>& drawFigure, std::int16_t bandBottom) {
   UntilPressed(visualPage, [&] {
-    Graphics::FilledRectangle(0, TitleStrap::BottomOfTitle(), Coord(viewport.PixelsWide), bandBottom,
+    Graphics::FilledRectangle(0, TitleStrap::BottomOfTitle(), ToCoord(viewport.PixelsWide), bandBottom,
                               background);
     drawFigure();
   });
@@ -83,15 +79,15 @@ double RollOrYawAngle(std::int16_t mouseX) {
 }
 
 void MouseToMiddleRow() {
-  User::MoveMouse(User::MouseX, Coord(InitGraf::MaxY() / 2));
+  User::MoveMouse(User::MouseX, ToCoord(InitGraf::MaxY() / 2));
 }
 
 void MouseToMiddleColumn() {
-  User::MoveMouse(Coord(InitGraf::MaxX() / 2), User::MouseY);
+  User::MoveMouse(ToCoord(InitGraf::MaxX() / 2), User::MouseY);
 }
 
 PointType ProfileOffset(const GrWindow::ViewportDetailsType& viewport) {
-  return {Coord(viewport.PixelsWide / 8), Coord(-(viewport.PixelsDeep / 8))};
+  return {ToCoord(viewport.PixelsWide / 8), ToCoord(-(viewport.PixelsDeep / 8))};
 }
 
 void ShowLinesXY(const QuestionArrayType& lines, std::int16_t x, std::int16_t y) {
@@ -100,7 +96,7 @@ void ShowLinesXY(const QuestionArrayType& lines, std::int16_t x, std::int16_t y)
 }
 
 void ClearFootForResult(const GrWindow::ViewportDetailsType& viewport, ColorType background) {
-  Graphics::FilledRectangle(FootLeft, FootTop, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep),
+  Graphics::FilledRectangle(FootLeft, FootTop, ToCoord(viewport.PixelsWide), ToCoord(viewport.PixelsDeep),
                             background);
 }
 

@@ -20,10 +20,6 @@ namespace {
 
 constexpr std::string_view ScriptGroup = "strip";
 
-std::int16_t ToCoord(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
 StripBoxType& Box(int item) {
   return StripInfo.Strip.ActiveItems[static_cast<std::size_t>(item - 1)];
 }
