@@ -137,4 +137,15 @@ MeaningType GutsOfSectionMenu(const LayoutType& layout, const WordsType& words, 
   }
 }
 
+LessonFrames::LevelType SectionLevel(MenuFunctionType menu, Sections::PartNumberType& part,
+                                     Common::MainSectionType section) {
+  return {.Menu = [menu, &part](std::uint8_t& visualPage) { return menu(visualPage, part); },
+          .Licence = MainMenu::LicenceDisplay,
+          .GoesOn =
+              [section](MeaningType request) {
+                return request != MeaningType::None && request != MeaningType::Quit &&
+                       Common::Section == section;
+              }};
+}
+
 }  // namespace SectionMenu
