@@ -5,6 +5,7 @@
 
 #include "glider/glid_modl.h"
 #include "machine/graph.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/maths.h"
 #include "platform/vga_color.h"
@@ -231,9 +232,7 @@ void DrawHorizonFeaturesInView(const GrWindow::ViewportDetailsType& viewport) {
     const HorizonFeatureInfoType& info = Features[k].Info;
     ChooseCopyOfFeatureInView(info, superCopyOfFeatureIsInView);
     CalculatePolygonPointsOfFeatureInView(info, superCopyOfFeatureIsInView, viewport, Polygons[k]);
-    Graph::SetColor(info.Color);
-    Graph::SetFillStyle(Graph::SolidFill, info.Color);
-    Graph::FillPoly(Polygons[k].Items);
+    Graphics::FilledPolygon(Polygons[k].Items, info.Color);
   }
 }
 

@@ -49,15 +49,7 @@ void Pair(RealPointType center, double halfSpan, RealPointType span, BySideType<
   points[Starboard] = ToPixels(Along(center, -halfSpan, span));
 }
 
-void FillPolygon(std::span<const PointType> points, ColorType color) {
-  Graph::SetColor(color);
-  Graph::SetFillStyle(Graph::SolidFill, color);
-  Graph::FillPoly(points);
-}
-
-void Line(PointType from, PointType to) {
-  Graph::Line(from.X, from.Y, to.X, to.Y);
-}
+using Graphics::Line;
 
 // A white bar where a tube or wire would lie exactly along one row.
 void WhiteBar(PointType from, PointType to) {
@@ -216,8 +208,8 @@ void DrawAirplane(const GliderDetailsType& airplaneDetails) {
     }
   }
 
-  FillPolygon(d.SailUndersidePolys[Port].Items, d.SailUndersideColor);
-  FillPolygon(d.SailUndersidePolys[Starboard].Items, d.SailUndersideColor);
+  Graphics::FilledPolygon(d.SailUndersidePolys[Port].Items, d.SailUndersideColor);
+  Graphics::FilledPolygon(d.SailUndersidePolys[Starboard].Items, d.SailUndersideColor);
   Graph::SetColor(d.Color);
   Line(d.Tips[Port], d.NosePoint);
   Line(d.Tips[Starboard], d.NosePoint);
@@ -229,7 +221,7 @@ void DrawAirplane(const GliderDetailsType& airplaneDetails) {
   }
 
   // The sail top hides whatever of the frame and the pilot lies behind it.
-  FillPolygon(d.WingPoly.Items, d.SailTopColor);
+  Graphics::FilledPolygon(d.WingPoly.Items, d.SailTopColor);
   Graph::SetColor(d.TubeColor);
   Line(d.WingCenter, d.KingpostTop);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "machine/graph.h"
+#include "platform/graphics.h"
 #include "platform/maths.h"
 
 namespace Hang2D {
@@ -38,16 +39,7 @@ void Transform(const OneBasedArray<PointType, N>& base, OneBasedArray<PointType,
   TransformPoints(base.Items, points.Items, axis, screenOffset, angleToRotate, expansionRatio);
 }
 
-template <std::size_t N>
-void FillPolygon(const std::array<PointType, N>& points, ColorType color) {
-  Graph::SetColor(color);
-  Graph::SetFillStyle(Graph::SolidFill, color);
-  Graph::FillPoly(points);
-}
-
-void Line(PointType from, PointType to) {
-  Graph::Line(from.X, from.Y, to.X, to.Y);
-}
+using Graphics::Line;
 
 void DrawAirframeSideView(const AirframeSideViewPointsType& airframe, double expansionRatio) {
   const double ratio = std::fabs(expansionRatio);
@@ -66,28 +58,29 @@ void DrawAirframeSideView(const AirframeSideViewPointsType& airframe, double exp
 }
 
 void DrawWingSideView(const WingSideViewPointsType& wing) {
-  FillPolygon(std::array{wing[4], wing[5], wing[6], wing[7], wing[8], wing[13]}, SailColor);
-  FillPolygon(std::array{wing[1], wing[2], wing[3], wing[4], wing[14], wing[9], wing[10], wing[11]},
-              PocketColor);
-  FillPolygon(std::array{wing[8], wing[9], wing[12], wing[13], wing[14]}, TipColor);
+  Graphics::FilledPolygon(std::array{wing[4], wing[5], wing[6], wing[7], wing[8], wing[13]}, SailColor);
+  Graphics::FilledPolygon(
+      std::array{wing[1], wing[2], wing[3], wing[4], wing[14], wing[9], wing[10], wing[11]}, PocketColor);
+  Graphics::FilledPolygon(std::array{wing[8], wing[9], wing[12], wing[13], wing[14]}, TipColor);
 }
 
 void DrawPilotSideView(const PilotSideViewPointsType& pilot, const AirframeSideViewPointsType& airframe,
                        double expansionRatio) {
   const double ratio = std::fabs(expansionRatio);
   const FacePointsType& face = pilot.Face;
-  FillPolygon(std::array{face[1], face[2], face[3], face[4], face[5], face[6], face[7], face[8]}, FaceColor);
+  Graphics::FilledPolygon(std::array{face[1], face[2], face[3], face[4], face[5], face[6], face[7], face[8]},
+                          FaceColor);
   Graph::PutPixel(face[9].X, face[9].Y, EyeColor);
-  FillPolygon(pilot.Harness.Items, HarnessColor);
+  Graphics::FilledPolygon(pilot.Harness.Items, HarnessColor);
   if (ratio > PilotDetailAboveRatio) {
     Graph::SetColor(UpperStripeColor);
     Line(pilot.Stripes[1], pilot.Stripes[2]);
     Graph::SetColor(LowerStripeColor);
     Line(pilot.Stripes[3], pilot.Stripes[4]);
   }
-  FillPolygon(pilot.Helmet.Items, HelmetColor);
-  FillPolygon(std::array{pilot.ArmAttachment[1], pilot.ArmAttachment[2], airframe[7], airframe[8]},
-              HarnessColor);
+  Graphics::FilledPolygon(pilot.Helmet.Items, HelmetColor);
+  Graphics::FilledPolygon(
+      std::array{pilot.ArmAttachment[1], pilot.ArmAttachment[2], airframe[7], airframe[8]}, HarnessColor);
   Graph::SetColor(ratio > PilotDetailAboveRatio ? HarnessColor : TubeColor);
   if (ratio > ThickRiserAboveRatio)
     Graph::SetLineStyle(Graph::SolidLn, 0, Graph::ThickWidth);
@@ -191,7 +184,7 @@ void HangGliderTopView(PointType screenOffset, double angleToRotate, double expa
   };
   TopViewMainSailPointsType sail;
   transform(TopViewMainSailBasePoints, sail);
-  FillPolygon(sail.Items, SailColor);
+  Graphics::FilledPolygon(sail.Items, SailColor);
 
   Graph::SetColor(TubeColor);
   for (const SideType side : {SideType::Port, SideType::Starboard}) {
@@ -212,7 +205,7 @@ void HangGliderTopView(PointType screenOffset, double angleToRotate, double expa
 
   TopViewLEPocketPointsType pocket;
   transform(TopViewLEPocketBasePoints, pocket);
-  FillPolygon(pocket.Items, PocketColor);
+  Graphics::FilledPolygon(pocket.Items, PocketColor);
 }
 
 }  // namespace Hang2D

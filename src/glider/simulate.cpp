@@ -6,10 +6,10 @@
 #include "glider/bhnd_glid.h"
 #include "glider/glid_modl.h"
 #include "machine/clock.h"
-#include "machine/graph.h"
 #include "machine/speaker.h"
 #include "machine/timer.h"
 #include "machine/trace.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/maths.h"
 #include "platform/sounder.h"
@@ -48,20 +48,16 @@ class FlightTrace {
   FlightTrace& operator=(const FlightTrace&) = delete;
 };
 
-bool OneButtonDown(ButtonType button) {
-  return button == ButtonType::LeftB || button == ButtonType::RightB;
-}
-
 // A flight ends on a press of one button; both together count as released, and a button held from
 // the screen before counts only after it has been let go.
 struct EndingPressType {
   bool ReleasedSinceStart = false;
 
   void See(ButtonType button) {
-    if (!OneButtonDown(button))
+    if (!User::SingleButton(button))
       ReleasedSinceStart = true;
   }
-  bool Ends(ButtonType button) const { return ReleasedSinceStart && OneButtonDown(button); }
+  bool Ends(ButtonType button) const { return ReleasedSinceStart && User::SingleButton(button); }
 };
 
 // Reads the mouse until the next timer tick, so that the model steps once a tick, or until a press
@@ -80,10 +76,8 @@ void ReadMouseForNextPass(EndingPressType& endingPress) {
 
 void ClearAndShowStatus(const GrWindow::ViewportDetailsType& outerViewport) {
   GrWindow::SetSimulatorViewport(outerViewport);
-  Graph::SetColor(0);
-  Graph::SetFillStyle(Graph::SolidFill, 0);
-  Graph::Bar(0, 0, static_cast<std::int16_t>(outerViewport.PixelsWide),
-             static_cast<std::int16_t>(outerViewport.PixelsDeep));
+  Graphics::FilledRectangle(0, 0, static_cast<std::int16_t>(outerViewport.PixelsWide),
+                            static_cast<std::int16_t>(outerViewport.PixelsDeep), 0);
   InitGraf::StatusLine(GlobalTexts.YouHaveControl, StatusColor);
 }
 

@@ -42,18 +42,8 @@ constexpr Sections::PartNumberType ThisPart = 1;
 
 Demonstrations::CombinedTitleType CombinedTitle;
 
-std::int16_t Coord(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
-void SolidBar(ColorType color, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-  Graph::SetColor(color);
-  Graph::SetFillStyle(Graph::SolidFill, color);
-  Graph::Bar(x1, y1, x2, y2);
-}
-
 void FillScreen(const GrWindow::ViewportDetailsType& viewport, ColorType color) {
-  SolidBar(color, 0, 0, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep));
+  Graphics::FilledRectangle(0, 0, ToCoord(viewport.PixelsWide), ToCoord(viewport.PixelsDeep), color);
 }
 
 void PictureOnHiddenPage(ImageIdentifierType picture, const RunType& run, std::int16_t x, std::int16_t y) {
@@ -128,8 +118,8 @@ void TitlePicture(RunType& run) {
   offset = Demonstrations::ProfileOffset(run.Viewport);
   PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphics(
       ImageIdentifierType::SideViewToMatchProgramGenerated, GrWindow::ReverseOfPage(run.VisualPage),
-      Coord(PcxDisp::OffsetForSideViewImage.X + offset.X + 2),
-      Coord(PcxDisp::OffsetForSideViewImage.Y + offset.Y), BackgroundColor);
+      ToCoord(PcxDisp::OffsetForSideViewImage.X + offset.X + 2),
+      ToCoord(PcxDisp::OffsetForSideViewImage.Y + offset.Y), BackgroundColor);
   Demonstrations::Strap(CombinedTitle);
   GrWindow::ChangeVisualPage(run.VisualPage);
   VgaColor::RestoreVgaColors();
@@ -286,7 +276,7 @@ constexpr PointType FrontView(int point) {
 }
 
 PointType Moved(PointType point, int dx, int dy) {
-  return {Coord(point.X + dx), Coord(point.Y + dy)};
+  return {ToCoord(point.X + dx), ToCoord(point.Y + dy)};
 }
 
 void ThickLines(std::uint16_t lineStyle) {
@@ -297,16 +287,10 @@ void ThinSolidLines() {
   Graph::SetLineStyle(Graph::SolidLn, 0, Graph::NormWidth);
 }
 
-void FilledPolygon(ColorType color, std::span<const PointType> points) {
-  Graph::SetColor(color);
-  Graph::SetFillStyle(Graph::SolidFill, color);
-  Graph::FillPoly(points);
-}
-
 void ParaglidersStaticComoponents() {
   Graph::SetColor(60);
   Graphics::Triangle(380, 100, 520, 100, 450, 106, 60);
-  SolidBar(62, 308, 60, 592, 54);
+  Graphics::FilledRectangle(308, 60, 592, 54, 62);
   Graph::SetColor(60);
   ThickLines(Graph::DashedLn);
   Graph::Line(363, 57, 537, 57);
@@ -321,24 +305,24 @@ void ParaglidersStaticComoponents() {
 void ParaglidersDynamicParts() {
   const int middle = InitGraf::MaxX() / 2;
   const auto brakesDeflection =
-      Coord(Maths::Nearest(static_cast<double>((middle - User::MouseX) * MaxBrakesDeflection) / middle));
+      ToCoord(Maths::Nearest(static_cast<double>((middle - User::MouseX) * MaxBrakesDeflection) / middle));
   const std::int16_t port = brakesDeflection > 0 ? brakesDeflection : std::int16_t{0};
   const std::int16_t starboard = brakesDeflection > 0 ? std::int16_t{0} : brakesDeflection;
-  const auto dragArrowX = Coord(CenterX - brakesDeflection * DragArrowPixelsPerDeflection);
+  const auto dragArrowX = ToCoord(CenterX - brakesDeflection * DragArrowPixelsPerDeflection);
 
   // Above: the drag arrow and its label slide to the pulled side.
-  SolidBar(60, 310, 60, 590, 100);
+  Graphics::FilledRectangle(310, 60, 590, 100, 60);
   Graphics::ThickShadowArrowPoints(dragArrowX, 70, dragArrowX, 90, 63, 5);
   Graph::SetTextJustify(Graph::CenterText, Graph::TopText);
-  SolidBar(59, 310, 110, 590, 130);
+  Graphics::FilledRectangle(310, 110, 590, 130, 59);
   Graph::SetColor(5);
   Graph::OutTextXY(dragArrowX, 120, GlobalTexts.Drag);
   Graph::SetTextJustify(Graph::LeftText, Graph::TopText);
   Graphics::CenterOfMassSymbol(CenterX, 80, 10);
 
   // Below: the canopy and the two brake flaps.
-  SolidBar(59, FrontView(1).X, FrontView(1).Y, FrontView(7).X, FrontView(4).Y);
-  FilledPolygon(62, FrontViewBasePoints);
+  Graphics::FilledRectangle(FrontView(1).X, FrontView(1).Y, FrontView(7).X, FrontView(4).Y, 59);
+  Graphics::FilledPolygon(FrontViewBasePoints, 62);
   Graph::SetColor(60);
   ThickLines(Graph::SolidLn);
   const std::array<PointType, 5> innerEdge{FrontView(13), FrontView(12), FrontView(11), FrontView(10),
@@ -352,33 +336,33 @@ void ParaglidersDynamicParts() {
   const std::array<PointType, 6> portFlap{FrontView(14),
                                           FrontView(13),
                                           FrontView(12),
-                                          PointType{Coord(338 + port), Coord(209 + port)},
+                                          PointType{ToCoord(338 + port), ToCoord(209 + port)},
                                           Moved(FrontView(13), port, port),
                                           Moved(FrontView(14), port, 0)};
-  FilledPolygon(60, portFlap);
+  Graphics::FilledPolygon(portFlap, 60);
   const std::array<PointType, 6> starboardFlap{FrontView(8),
                                                FrontView(9),
                                                FrontView(10),
-                                               PointType{Coord(560 + starboard), Coord(209 - starboard)},
+                                               PointType{ToCoord(560 + starboard), ToCoord(209 - starboard)},
                                                Moved(FrontView(9), starboard, -starboard),
                                                Moved(FrontView(8), starboard, 0)};
-  FilledPolygon(60, starboardFlap);
+  Graphics::FilledPolygon(starboardFlap, 60);
 }
 
 void ParagliderBrakes(RunType& run) {
   const QuestionArrayType lines = LinesOf(TextIndex.MouseForBrake);
   const BoundedString<20> undersideView = DiskText::LoadString(TextIndex.UndersideView).View();
   const BoundedString<20> frontView = DiskText::LoadString(TextIndex.FrontView).View();
-  User::MouseX = Coord(InitGraf::MaxX() / 2);
+  User::MouseX = ToCoord(InitGraf::MaxX() / 2);
   const GrWindow::ViewportDetailsType& viewport = run.Viewport;
   Demonstrations::OnBothPages(
       run.VisualPage,
       [&] {
         FillScreen(viewport, BackgroundColor);
         // A text column on the left; an upper and a lower picture on the right.
-        SolidBar(0, 234, 0, 237, Coord(viewport.PixelsDeep));
-        SolidBar(0, 234, Coord(viewport.HalfPixelsDeep - 1), Coord(viewport.PixelsWide),
-                 Coord(viewport.HalfPixelsDeep + 1));
+        Graphics::FilledRectangle(234, 0, 237, ToCoord(viewport.PixelsDeep), 0);
+        Graphics::FilledRectangle(234, ToCoord(viewport.HalfPixelsDeep - 1), ToCoord(viewport.PixelsWide),
+                                  ToCoord(viewport.HalfPixelsDeep + 1), 0);
         Graph::SetColor(3);
         Graph::OutTextXY(252, 150, undersideView);
         Graph::OutTextXY(252, 310, frontView);
@@ -395,9 +379,10 @@ void ParagliderBrakes(RunType& run) {
     ParaglidersStaticComoponents();
     ParaglidersDynamicParts();
   });
-  SolidBar(BackgroundColor, 0, TitleStrap::BottomOfTitle(), 234, Coord(viewport.PixelsDeep));
-  SolidBar(BackgroundColor, PcxDisp::ArrowMouseClearX, PcxDisp::ArrowMouseClearY, Coord(viewport.PixelsWide),
-           Coord(viewport.PixelsDeep));
+  Graphics::FilledRectangle(0, TitleStrap::BottomOfTitle(), 234, ToCoord(viewport.PixelsDeep),
+                            BackgroundColor);
+  Graphics::FilledRectangle(PcxDisp::ArrowMouseClearX, PcxDisp::ArrowMouseClearY,
+                            ToCoord(viewport.PixelsWide), ToCoord(viewport.PixelsDeep), BackgroundColor);
   TextDisp::ShowTextXY(5, 60);
   LessonFrames::Strip(run, 10, 10);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "machine/graph.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/maths.h"
 #include "platform/user.h"
@@ -22,22 +22,8 @@ constexpr double LargestRollOrYawAngle = Maths::EighthPi;  // 22.5 degrees
 constexpr std::int16_t FootLeft = 30;
 constexpr std::int16_t FootTop = 272;
 
-std::int16_t Coord(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
-bool SingleButtonDown() {
-  return User::MouseButton == User::ButtonType::LeftB || User::MouseButton == User::ButtonType::RightB;
-}
-
 void DrawOnHiddenPage(std::uint8_t visualPage) {
   GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(visualPage));
-}
-
-void SolidBar(ColorType color, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-  Graph::SetColor(color);
-  Graph::SetFillStyle(Graph::SolidFill, color);
-  Graph::Bar(x1, y1, x2, y2);
 }
 
 }  // namespace
@@ -70,13 +56,14 @@ void UntilPressed(std::uint8_t& visualPage, const std::function<void()>& drawPic
     DrawOnHiddenPage(visualPage);
     drawPicture();
     GrWindow::ChangeVisualPage(visualPage);
-  } while (!SingleButtonDown());
+  } while (!User::SingleButton(User::MouseButton));
 }
 
 void Demonstrate(const GrWindow::ViewportDetailsType& viewport, std::uint8_t& visualPage,
                  ColorType background, const std::function<void()>& drawFigure, std::int16_t bandBottom) {
   UntilPressed(visualPage, [&] {
-    SolidBar(background, 0, TitleStrap::BottomOfTitle(), Coord(viewport.PixelsWide), bandBottom);
+    Graphics::FilledRectangle(0, TitleStrap::BottomOfTitle(), ToCoord(viewport.PixelsWide), bandBottom,
+                              background);
     drawFigure();
   });
 }
@@ -92,15 +79,15 @@ double RollOrYawAngle(std::int16_t mouseX) {
 }
 
 void MouseToMiddleRow() {
-  User::MoveMouse(User::MouseX, Coord(InitGraf::MaxY() / 2));
+  User::MoveMouse(User::MouseX, ToCoord(InitGraf::MaxY() / 2));
 }
 
 void MouseToMiddleColumn() {
-  User::MoveMouse(Coord(InitGraf::MaxX() / 2), User::MouseY);
+  User::MoveMouse(ToCoord(InitGraf::MaxX() / 2), User::MouseY);
 }
 
 PointType ProfileOffset(const GrWindow::ViewportDetailsType& viewport) {
-  return {Coord(viewport.PixelsWide / 8), Coord(-(viewport.PixelsDeep / 8))};
+  return {ToCoord(viewport.PixelsWide / 8), ToCoord(-(viewport.PixelsDeep / 8))};
 }
 
 void ShowLinesXY(const QuestionArrayType& lines, std::int16_t x, std::int16_t y) {
@@ -109,7 +96,8 @@ void ShowLinesXY(const QuestionArrayType& lines, std::int16_t x, std::int16_t y)
 }
 
 void ClearFootForResult(const GrWindow::ViewportDetailsType& viewport, ColorType background) {
-  SolidBar(background, FootLeft, FootTop, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep));
+  Graphics::FilledRectangle(FootLeft, FootTop, ToCoord(viewport.PixelsWide), ToCoord(viewport.PixelsDeep),
+                            background);
 }
 
 }  // namespace Demonstrations

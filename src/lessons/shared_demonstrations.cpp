@@ -17,12 +17,8 @@ namespace {
 constexpr std::array AllAirspeeds{AirspeedsType::Fifteen, AirspeedsType::Twenty, AirspeedsType::TwentyFive,
                                   AirspeedsType::Thirty};
 
-std::int16_t Coord(long value) {
-  return static_cast<std::int16_t>(value);
-}
-
 std::int16_t Nearest(double value) {
-  return Coord(std::lround(value));
+  return static_cast<std::int16_t>(std::lround(value));
 }
 
 struct GraphAreaType {
@@ -37,15 +33,15 @@ void DrawCurve(const GraphAreaType& area, const ValuesArrayType& drags, ColorTyp
   std::array<Graph::PointType, 4> points{};
   for (std::size_t i = 0; i < AllAirspeeds.size(); ++i) {
     const AirspeedsType speed = AllAirspeeds[i];
-    points[i].X = Coord(area.Left + Nearest((Airspeeds[speed] - Airspeeds[AirspeedsType::Fifteen]) *
-                                            area.HorizontalSpeedScale));
-    points[i].Y = Coord(area.Bottom - Nearest(drags[speed] * area.VerticalForceScale));
+    points[i].X = ToCoord(area.Left + Nearest((Airspeeds[speed] - Airspeeds[AirspeedsType::Fifteen]) *
+                                              area.HorizontalSpeedScale));
+    points[i].Y = ToCoord(area.Bottom - Nearest(drags[speed] * area.VerticalForceScale));
   }
   Graph::SetColor(color);
   Graph::DrawPoly(points);
   Graph::SetTextStyle(Graph::DefaultFont, Graph::HorizDir, 2);
   for (const Graph::PointType& point : points) {
-    Graph::OutTextXY(Coord(point.X - halfCharWidth), Coord(point.Y - halfCharDepth), "X");
+    Graph::OutTextXY(ToCoord(point.X - halfCharWidth), ToCoord(point.Y - halfCharDepth), "X");
   }
   Graph::SetTextStyle(Graph::DefaultFont, Graph::HorizDir, 1);
 }
@@ -55,9 +51,9 @@ void DrawAxes(const GraphAreaType& area, std::int16_t halfCharWidth, std::int16_
   using GliderArt::HijackedColors;
   Graph::SetFillStyle(Graph::SolidFill, HijackedColors[GliderArt::TitleText]);
   Graph::Bar(area.Left, area.Bottom, area.Right, area.Bottom);
-  const auto captionY = Coord(area.Bottom + halfCharDepth);
+  const auto captionY = ToCoord(area.Bottom + halfCharDepth);
   Graph::SetTextJustify(Graph::CenterText, Graph::TopText);
-  Graph::OutTextXY(Coord(area.Left + (area.Right - area.Left) / 2), captionY, GlobalTexts.AirspeedMph);
+  Graph::OutTextXY(ToCoord(area.Left + (area.Right - area.Left) / 2), captionY, GlobalTexts.AirspeedMph);
   Graph::SetTextJustify(Graph::LeftText, Graph::TopText);
   Graph::OutTextXY(area.Left, captionY,
                    InitGraf::IntegerToString(Nearest(Airspeeds[AirspeedsType::Fifteen])));
@@ -66,10 +62,10 @@ void DrawAxes(const GraphAreaType& area, std::int16_t halfCharWidth, std::int16_
 
   Graph::SetFillStyle(Graph::SolidFill, 20);
   Graph::Bar(area.Left, area.Top, area.Left, area.Bottom);
-  const auto forceCaptionX = Coord(area.Left - halfCharWidth * 3 / 2);
+  const auto forceCaptionX = ToCoord(area.Left - halfCharWidth * 3 / 2);
   Graph::SetTextStyle(Graph::DefaultFont, Graph::VertDir, 1);
   Graph::SetTextJustify(Graph::LeftText, Graph::CenterText);
-  Graph::OutTextXY(forceCaptionX, Coord(area.Top + (area.Bottom - area.Top) / 2), GlobalTexts.DragForceLb);
+  Graph::OutTextXY(forceCaptionX, ToCoord(area.Top + (area.Bottom - area.Top) / 2), GlobalTexts.DragForceLb);
   Graph::SetTextJustify(Graph::LeftText, Graph::BottomText);
   Graph::OutTextXY(forceCaptionX, area.Bottom, "0");
   Graph::OutTextXY(forceCaptionX, area.Top, InitGraf::IntegerToString(Nearest(largestTotalDrag)));
@@ -125,15 +121,15 @@ void DragChart(const GrWindow::ViewportDetailsType& viewport, std::string_view t
 
   GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(visualPage));
   Graph::SetFillStyle(Graph::SolidFill, HijackedColors[GliderArt::SkyBattensAndWires]);
-  Graph::Bar(0, 0, Coord(viewport.PixelsWide), Coord(viewport.PixelsDeep));
+  Graph::Bar(0, 0, ToCoord(viewport.PixelsWide), ToCoord(viewport.PixelsDeep));
   TitleStrap::EmbossedTitleOnStrap(HijackedColors[GliderArt::TitleText], titleString, 63,
                                    HijackedColors[GliderArt::ControlFrameAndBaseOfStrap]);
 
   GraphAreaType area;
-  area.Left = Coord(viewport.PixelsWide / 15);
-  area.Top = Coord(TitleStrap::BottomOfTitle() + viewport.PixelsDeep / 10);
-  area.Right = Coord(viewport.PixelsWide - area.Left);
-  area.Bottom = Coord(Strip::StripInfo.CommonInfo.TopY - viewport.PixelsDeep / 10);
+  area.Left = ToCoord(viewport.PixelsWide / 15);
+  area.Top = ToCoord(TitleStrap::BottomOfTitle() + viewport.PixelsDeep / 10);
+  area.Right = ToCoord(viewport.PixelsWide - area.Left);
+  area.Bottom = ToCoord(Strip::StripInfo.CommonInfo.TopY - viewport.PixelsDeep / 10);
   area.VerticalForceScale = (area.Bottom - area.Top) / drags.Total[AirspeedsType::Thirty];
   area.HorizontalSpeedScale =
       (area.Right - area.Left) / (Airspeeds[AirspeedsType::Thirty] - Airspeeds[AirspeedsType::Fifteen]);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "glider/indexed_arrays.h"
 #include "platform/gr_window.h"
 #include "platform/vga_color.h"
 
@@ -25,12 +26,7 @@ enum class CurveType : std::uint8_t {
 enum class AirspeedsType : std::uint8_t { Fifteen = 0, Twenty = 1, TwentyFive = 2, Thirty = 3 };
 
 // A value at each of the four airspeeds.
-struct ValuesArrayType {
-  std::array<double, 4> Values{};
-
-  double& operator[](AirspeedsType speed) { return Values[static_cast<std::size_t>(speed)]; }
-  double operator[](AirspeedsType speed) const { return Values[static_cast<std::size_t>(speed)]; }
-};
+using ValuesArrayType = EnumArray<AirspeedsType, double, 4>;
 
 constexpr ValuesArrayType Airspeeds{{15.0, 20.0, 25.0, 30.0}};  // mph
 constexpr ValuesArrayType GlideRatios{{7.0, 9.0, 8.0, 6.5}};

@@ -1,16 +1,16 @@
 #include "platform/gr_window.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "machine/graph.h"
 #include "platform/init_graf.h"
+#include "platform/maths.h"
 #include "platform/user.h"
 
 namespace GrWindow {
 namespace {
 
-constexpr double ViewAngleRadians = std::numbers::pi / 3;
+constexpr double ViewAngleRadians = Maths::ThirdPi;
 
 struct GrWindowState {
   SimulatorViewportsType SimulatorViewports{};
@@ -105,7 +105,7 @@ void RedirectOutputToPage(std::uint8_t page) {
 void ChangeVisualPage(std::uint8_t& page) {
   if (!InitGraf::PagingOk())
     return;
-  page = page == 0 ? 1 : 0;
+  page = ReverseOfPage(page);
   Graph::SetVisualPage(page);
   User::SetCursorDisplayPage(page);
 }

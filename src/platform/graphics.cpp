@@ -46,10 +46,6 @@ ColorType EdgeColor(ColorType mainColor) {
   return 7;
 }
 
-std::int16_t Coordinate(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
 }  // namespace
 
 std::vector<PointType> DissolveBlockOrder() {
@@ -60,7 +56,7 @@ std::vector<PointType> DissolveBlockOrder() {
     return remaining;
   for (int y = 0; y <= InitGraf::MaxY(); y += blockDepth) {
     for (int x = 0; x <= InitGraf::MaxX(); x += blockWidth)
-      remaining.push_back({Coordinate(x), Coordinate(y)});
+      remaining.push_back({ToCoord(x), ToCoord(y)});
   }
   std::vector<PointType> order;
   order.reserve(remaining.size());
@@ -81,7 +77,7 @@ void Dissolve(std::uint8_t colorToArriveAt) {
   Graph::SetFillStyle(Graph::SolidFill, colorToArriveAt);
   for (std::size_t i = 0; i < order.size(); ++i) {
     const PointType corner = order[i];
-    Graph::Bar(corner.X, corner.Y, Coordinate(corner.X + blockWidth), Coordinate(corner.Y + blockDepth));
+    Graph::Bar(corner.X, corner.Y, ToCoord(corner.X + blockWidth), ToCoord(corner.Y + blockDepth));
     const std::uint64_t due = start + (i + 1) * DissolveMilliseconds / order.size();
     const std::uint64_t now = Clock::MillisecondsSinceStart();
     if (due > now)
@@ -95,6 +91,20 @@ void FilledRectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int
   Graph::Bar(x1, y1, x2, y2);
 }
 
+void FilledPolygon(std::span<const PointType> points, ColorType color) {
+  Graph::SetColor(color);
+  Graph::SetFillStyle(Graph::SolidFill, color);
+  Graph::FillPoly(points);
+}
+
+void Line(PointType from, PointType to) {
+  Graph::Line(from.X, from.Y, to.X, to.Y);
+}
+
+void SetThickness(std::uint16_t thickness) {
+  Graph::SetLineStyle(Graph::SolidLn, 0, thickness);
+}
+
 void Triangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t x3,
               std::int16_t y3, ColorType color) {
   const std::array<PointType, 3> corners = {{{x1, y1}, {x2, y2}, {x3, y3}}};
@@ -105,10 +115,10 @@ void Triangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2
 ArrowHeadType ArrowHead(PointType tail, PointType head) {
   const int headX = Maths::Nearest((head.X - tail.X) / static_cast<double>(HeadToShaftRatio));
   const int headY = Maths::Nearest((head.Y - tail.Y) / static_cast<double>(HeadToShaftRatio));
-  const PointType base = {Coordinate(head.X - headX), Coordinate(head.Y - headY)};
+  const PointType base = {ToCoord(head.X - headX), ToCoord(head.Y - headY)};
   return {base,
-          {Coordinate(base.X + headY), Coordinate(base.Y - headX)},
-          {Coordinate(base.X - headY), Coordinate(base.Y + headX)}};
+          {ToCoord(base.X + headY), ToCoord(base.Y - headX)},
+          {ToCoord(base.X - headY), ToCoord(base.Y + headX)}};
 }
 
 void ThickArrow(PointType tail, PointType head, ColorType mainColor) {
@@ -154,14 +164,13 @@ void ShadowBoxWithRaisedEdge(ColorType mainColor, ColorType shadowColor, std::in
   const int shadowX = InitGraf::MaxX() / 100;
   const int shadowY = InitGraf::MaxY() / 50;
   Graph::SetFillStyle(Graph::SolidFill, shadowColor);
-  Graph::Bar(Coordinate(x1 + shadowX), Coordinate(y1 + shadowY), Coordinate(x2 + shadowX),
-             Coordinate(y2 + shadowY));
+  Graph::Bar(ToCoord(x1 + shadowX), ToCoord(y1 + shadowY), ToCoord(x2 + shadowX), ToCoord(y2 + shadowY));
   Graph::SetFillStyle(Graph::SolidFill, mainColor);
   Graph::Bar(x1, y1, x2, y2);
   // An inner line along the left and top, an outer line along the right and bottom.
   Graph::SetFillStyle(Graph::SolidFill, EdgeColor(mainColor));
-  Graph::Bar(Coordinate(x1 + 1), Coordinate(y1 + 1), Coordinate(x1 + 1), Coordinate(y2 - 2));
-  Graph::Bar(Coordinate(x1 + 1), Coordinate(y1 + 1), Coordinate(x2 - 2), Coordinate(y1 + 1));
+  Graph::Bar(ToCoord(x1 + 1), ToCoord(y1 + 1), ToCoord(x1 + 1), ToCoord(y2 - 2));
+  Graph::Bar(ToCoord(x1 + 1), ToCoord(y1 + 1), ToCoord(x2 - 2), ToCoord(y1 + 1));
   Graph::Bar(x2, y1, x2, y2);
   Graph::Bar(x1, y2, x2, y2);
 }

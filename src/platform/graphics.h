@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/screen_types.h"
@@ -16,6 +17,9 @@ void Dissolve(std::uint8_t colorToArriveAt);
 // The corners of the dissolve's blocks in the random order in which it fills them, each once.
 std::vector<PointType> DissolveBlockOrder();
 void FilledRectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, ColorType color);
+void FilledPolygon(std::span<const PointType> points, ColorType color);
+void Line(PointType from, PointType to);     // in the current colour and line style
+void SetThickness(std::uint16_t thickness);  // solid lines of the given width
 void Triangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t x3, std::int16_t y3,
               ColorType color);
 void ThickArrow(PointType tail, PointType head, ColorType mainColor);

@@ -54,7 +54,11 @@ bool BothReleased() {
 
 bool EitherButtonPressed() {
   GetMouseAction(MouseButton, MouseX, MouseY);
-  return MouseButton == ButtonType::LeftB || MouseButton == ButtonType::RightB;
+  return SingleButton(MouseButton);
+}
+
+bool SingleButton(ButtonType button) {
+  return button == ButtonType::LeftB || button == ButtonType::RightB;
 }
 
 void ShowMouseCursor() {

@@ -32,6 +32,8 @@ bool EgaVgaSystem();
 void GetMouseAction(ButtonType& but, std::int16_t& hor, std::int16_t& ver);
 bool BothReleased();         // reads the mouse; true unless exactly one button is down
 bool EitherButtonPressed();  // reads the mouse; true when exactly one button is down
+// Reads nothing: true when the given state is exactly one button down.
+bool SingleButton(ButtonType button);
 void ShowMouseCursor();
 void HideMouseCursor();
 void ActivateCursor(bool& cursorRequired);

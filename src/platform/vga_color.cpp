@@ -35,9 +35,24 @@ constexpr std::array<StandardSlotType, 16> StandardSlots = {{
     {63, {63, 63, 63}},
 }};
 
-// The slots of the text backdrop, left alone by RestoreVgaColorsExceptTextBackdrop.
-constexpr std::array<ColorType, 12> SlotsExceptTextBackdrop = {0, 1, 3, 4, 20, 7, 56, 57, 59, 60, 62, 63};
-constexpr std::array<ColorType, 4> TextBackdropSlots = {2, 5, 58, 61};
+// The standard slots other than the text backdrop's, in the order of StandardSlots: the ones that
+// RestoreVgaColorsExceptTextBackdrop puts back.
+constexpr auto SlotsExceptTextBackdrop = [] {
+  std::array<ColorType, StandardSlots.size() - TextBackdropSlots.size()> slots{};
+  std::size_t count = 0;
+  for (const StandardSlotType& standard : StandardSlots) {
+    if (std::ranges::find(TextBackdropSlots, standard.Slot) == TextBackdropSlots.end())
+      slots[count++] = standard.Slot;
+  }
+  return slots;
+}();
+
+// The text backdrop's slots in rising order, as RestoreVgaColors puts them back after the others.
+constexpr auto TextBackdropSlotsRising = [] {
+  std::array<ColorType, TextBackdropSlots.size()> slots = TextBackdropSlots;
+  std::ranges::sort(slots);
+  return slots;
+}();
 
 constexpr std::int16_t Full = 63;
 constexpr double PercentToIntensity = 0.63;
@@ -112,7 +127,7 @@ void RestoreVgaColorsExceptTextBackdrop() {
 
 void RestoreVgaColors() {
   RestoreVgaColorsExceptTextBackdrop();
-  for (ColorType slot : TextBackdropSlots)
+  for (ColorType slot : TextBackdropSlotsRising)
     RestoreVgaColor(slot);
 }
 

@@ -2,6 +2,7 @@
 // standard values, and the tinted greys of the text backdrop.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/screen_types.h"
@@ -22,6 +23,10 @@ struct RgbType {
   std::int16_t Red = 0, Green = 0, Blue = 0;  // 0-63 each
   friend bool operator==(const RgbType&, const RgbType&) = default;
 };
+
+// The four slots of the text backdrop, which its tint recolours, in the order of the backdrop's
+// roles: sky, battens and wires; under surface and keel; control frame and strap; title text.
+constexpr std::array<ColorType, 4> TextBackdropSlots{5, 61, 58, 2};
 
 // The standard colour of a slot; false for a number that is not one of the sixteen slots in use.
 bool StandardSlotColor(ColorType slot, RgbType& rgb);

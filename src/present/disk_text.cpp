@@ -1,7 +1,9 @@
 #include "present/disk_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "machine/console.h"
 #include "machine/dos.h"
@@ -102,17 +104,15 @@ std::uint16_t ReadBlockNumber() {
   const std::string where = RecordedName.Str();
   if (token.empty())
     RunTimeError(where + " ends where a block number should stand.");
-  unsigned long value = 0;
-  for (char c : token) {
-    if (c < '0' || c > '9' || value > 65535)
-      break;
-    value = value * 10 + static_cast<unsigned long>(c - '0');
-  }
-  if (token.find_first_not_of("0123456789") != std::string_view::npos || value > 65535) {
+  // An unsigned parse takes no sign, and anything left over or too large for 16 bits is refused.
+  std::uint16_t value = 0;
+  const char* const end = token.data() + token.size();
+  const auto [ptr, ec] = std::from_chars(token.data(), end, value);
+  if (ec != std::errc() || ptr != end) {
     RunTimeError(where + " has the block number \"" + Printable(token) +
                  "\", which is not a whole number from 0 to 65535.");
   }
-  return static_cast<std::uint16_t>(value);
+  return value;
 }
 
 // Scans forward for the block's start marker; gives up at the end of the file or at the first

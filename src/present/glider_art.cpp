@@ -1,6 +1,7 @@
 #include "present/glider_art.h"
 
 #include "machine/graph.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/maths.h"
 #include "present/title_strap.h"
@@ -75,10 +76,6 @@ constexpr std::size_t StarboardSide = static_cast<std::size_t>(SideType::Starboa
 // The grey levels whose tinted shades the four roles take, in the order of the roles.
 constexpr std::array<std::int16_t, 4> RoleGreyLevels{61, 59, 57, 48};
 
-void SetThickness(std::uint16_t thickness) {
-  Graph::SetLineStyle(Graph::SolidLn, 0, thickness);
-}
-
 void DrawLine(const WireType& line) {
   Graph::Line(line.Start.X, line.Start.Y, line.Finish.X, line.Finish.Y);
 }
@@ -135,12 +132,10 @@ void TextBackdrop(WholeOrPartialGliderArtType wholeOrPartialGliderArt, std::stri
   Graph::SetFillStyle(Graph::SolidFill, HijackedColors[SkyBattensAndWires]);
   Graph::Bar(0, 0, static_cast<std::int16_t>(InitGraf::MaxX()), static_cast<std::int16_t>(InitGraf::MaxY()));
 
-  SetThickness(Graph::NormWidth);
-  Graph::SetColor(63);
-  Graph::SetFillStyle(Graph::SolidFill, 63);
-  Graph::FillPoly(coords.MainWingFillPolygon);
+  Graphics::SetThickness(Graph::NormWidth);
+  Graphics::FilledPolygon(coords.MainWingFillPolygon, 63);
 
-  SetThickness(Graph::ThickWidth);
+  Graphics::SetThickness(Graph::ThickWidth);
   Graph::SetColor(HijackedColors[UnderSurfaceAndKeel]);
   DrawLine(coords.Keel);
   Graph::SetColor(HijackedColors[SkyBattensAndWires]);
@@ -149,16 +144,14 @@ void TextBackdrop(WholeOrPartialGliderArtType wholeOrPartialGliderArt, std::stri
       DrawLine({batten.Fore, batten.Aft});
   }
 
-  SetThickness(Graph::NormWidth);
-  Graph::SetColor(HijackedColors[UnderSurfaceAndKeel]);
-  Graph::SetFillStyle(Graph::SolidFill, HijackedColors[UnderSurfaceAndKeel]);
-  Graph::FillPoly(coords.UnderSurfaceFillPolygon);
+  Graphics::SetThickness(Graph::NormWidth);
+  Graphics::FilledPolygon(coords.UnderSurfaceFillPolygon, HijackedColors[UnderSurfaceAndKeel]);
 
-  SetThickness(Graph::ThickWidth);
+  Graphics::SetThickness(Graph::ThickWidth);
   Graph::SetColor(HijackedColors[ControlFrameAndBaseOfStrap]);
   Graph::DrawPoly(coords.CfOutlinePolygon);
 
-  SetThickness(Graph::NormWidth);
+  Graphics::SetThickness(Graph::NormWidth);
   Graph::SetColor(HijackedColors[SkyBattensAndWires]);
   for (const SideWiresType& wires : coords.Wires) {
     DrawLine(wires.Side);

@@ -20,7 +20,7 @@ enum HijackedColorIndexType : std::uint8_t {
   ControlFrameAndBaseOfStrap = 2,
   TitleText = 3
 };
-constexpr std::array<ColorType, 4> HijackedColors{5, 61, 58, 2};
+constexpr std::array<ColorType, 4> HijackedColors = VgaColor::TextBackdropSlots;
 
 // Draws the backdrop over the whole screen on the drawing page. The tint comes from the palette
 // (TintTextScreenBackdrop), not from the drawing.

@@ -24,10 +24,6 @@ constexpr std::uint32_t PromptFlashIntervalMs = 100;
 RectangleType MainBox;
 std::int16_t PromptTop = 0;
 
-std::int16_t ToCoord(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
 // The last non-empty line among first ... last, counted from first (0 when all are empty).
 int LinesUsed(const QuestionArrayType& lines, int first, int last) {
   for (int line = last; line >= first; --line) {
@@ -50,20 +46,16 @@ int WidthOfLongest(const QuestionArrayType& lines, int count) {
   return static_cast<int>(longest) * InitGraf::CharacterWidth();
 }
 
-void SetThickness(std::uint16_t thickness) {
-  Graph::SetLineStyle(Graph::SolidLn, 0, thickness);
-}
-
 void FilledBar(int x1, int y1, int x2, int y2, ColorType color) {
   Graph::SetFillStyle(Graph::SolidFill, color);
   Graph::Bar(ToCoord(x1), ToCoord(y1), ToCoord(x2), ToCoord(y2));
 }
 
 void ThickFrame(const RectangleType& area, ColorType color) {
-  SetThickness(Graph::ThickWidth);
+  Graphics::SetThickness(Graph::ThickWidth);
   Graph::SetColor(color);
   Graph::Rectangle(area.TopLeft.X, area.TopLeft.Y, area.BottomRight.X, area.BottomRight.Y);
-  SetThickness(Graph::NormWidth);
+  Graphics::SetThickness(Graph::NormWidth);
 }
 
 // A square at the left of the option's area, with a shadow.
@@ -92,7 +84,7 @@ void HiliteOrDeHiliteOption(int number, bool hilited, bool bars, bool rectangleR
   if (rectangleRequired) {
     const RectangleType& area = option.HiliteCoords;
     if (bars) {
-      SetThickness(Graph::NormWidth);
+      Graphics::SetThickness(Graph::NormWidth);
       Graph::SetWriteMode(Graph::XORPut);
       Graph::SetColor(56);
       for (int row = area.TopLeft.Y; row <= area.BottomRight.Y; ++row) {
@@ -205,10 +197,6 @@ void PublishOptionsForScripts(const OptionsInfoType& optionsInfo, int numberOfOp
   }
 }
 
-bool SingleButtonDown() {
-  return User::MouseButton == User::ButtonType::LeftB || User::MouseButton == User::ButtonType::RightB;
-}
-
 MeaningType MultAndMenuControl(const GrWindow::ViewportDetailsType& viewport, OptionsInfoType& optionsInfo,
                                OptionRangeType& optionItem, int numberOfOptionsRequested,
                                const ChoiceStyleType& style) {
@@ -235,7 +223,7 @@ MeaningType MultAndMenuControl(const GrWindow::ViewportDetailsType& viewport, Op
     optionItem = CheckForCursorOnOption(User::MouseX, User::MouseY, optionItem, optionsInfo,
                                         numberOfOptionsDisplayed, style);
     meaning = Strip::CheckForCursorInStrip(Strip::StripInfo.CursorIndex, User::MouseX, User::MouseY);
-    const bool down = SingleButtonDown();
+    const bool down = User::SingleButton(User::MouseButton);
     if (down && (optionItem != 0 || meaning != MeaningType::None))
       break;
     if (down && !wasDown) {
@@ -368,7 +356,7 @@ void ShowMultVerticallyShifted(MultInfoType& multInfo, std::int16_t verticalShif
 
 void ShowOptions(const OptionsInfoType& optionsInfo, bool rectanglesRequired, int numberRequested) {
   const int number = OptionsThatExist(numberRequested);
-  SetThickness(Graph::NormWidth);
+  Graphics::SetThickness(Graph::NormWidth);
   for (int i = 1; i <= number; ++i) {
     const OptionInfoType& option = optionsInfo[i];
     if (rectanglesRequired) {

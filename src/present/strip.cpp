@@ -5,6 +5,7 @@
 #include "machine/script_targets.h"
 #include "machine/speaker.h"
 #include "machine/trace.h"
+#include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/user.h"
 
@@ -18,10 +19,6 @@ namespace Strip {
 namespace {
 
 constexpr std::string_view ScriptGroup = "strip";
-
-std::int16_t ToCoord(int value) {
-  return static_cast<std::int16_t>(value);
-}
 
 StripBoxType& Box(int item) {
   return StripInfo.Strip.ActiveItems[static_cast<std::size_t>(item - 1)];
@@ -123,9 +120,7 @@ void AssembleStrip(const GrWindow::ViewportDetailsType& viewport) {
 }
 
 void FillAndOutline(std::span<const PointType> body, ColorType fillColor, ColorType outlineColor) {
-  Graph::SetColor(fillColor);
-  Graph::SetFillStyle(Graph::SolidFill, fillColor);
-  Graph::FillPoly(body);
+  Graphics::FilledPolygon(body, fillColor);
   Graph::SetColor(outlineColor);
   std::array<PointType, 5> outline{};
   for (std::size_t i = 0; i < body.size(); ++i)
@@ -140,9 +135,7 @@ void FillShadow(std::span<const PointType> body) {
   for (std::size_t i = 0; i < body.size(); ++i) {
     shadow[i] = {ToCoord(body[i].X + info.ShadowOffsetX), ToCoord(body[i].Y + info.ShadowDepth)};
   }
-  Graph::SetColor(info.Colors.MainShadow);
-  Graph::SetFillStyle(Graph::SolidFill, info.Colors.MainShadow);
-  Graph::FillPoly(std::span<const PointType>(shadow.data(), body.size()));
+  Graphics::FilledPolygon(std::span<const PointType>(shadow.data(), body.size()), info.Colors.MainShadow);
 }
 
 void DisplayTriangle(const std::array<std::int16_t, 3>& pointsX) {
@@ -204,10 +197,6 @@ void ParkPointerCursor(CursorParkPositionType parkPosition) {
   }
 }
 
-bool SingleButtonDown() {
-  return User::MouseButton == User::ButtonType::LeftB || User::MouseButton == User::ButtonType::RightB;
-}
-
 MeaningType GutsOfControl(const GrWindow::ViewportDetailsType& viewport, bool confineCursor,
                           CursorParkPositionType parkPosition) {
   const StripCommonInfoType& info = StripInfo.CommonInfo;
@@ -227,7 +216,7 @@ MeaningType GutsOfControl(const GrWindow::ViewportDetailsType& viewport, bool co
     while (true) {
       User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
       const MeaningType meaning = CheckForCursorInStrip(StripInfo.CursorIndex, User::MouseX, User::MouseY);
-      const bool down = SingleButtonDown();
+      const bool down = User::SingleButton(User::MouseButton);
       if (down && meaning != MeaningType::None)
         break;
       if (down && !wasDown)
@@ -239,7 +228,7 @@ MeaningType GutsOfControl(const GrWindow::ViewportDetailsType& viewport, bool co
     do {
       User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
       CheckForCursorInStrip(StripInfo.CursorIndex, User::MouseX, User::MouseY);
-    } while (!SingleButtonDown());
+    } while (!User::SingleButton(User::MouseButton));
   }
 
   WithdrawItemsForScripts();

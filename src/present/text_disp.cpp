@@ -17,10 +17,6 @@ namespace {
 // While the user watches a page being written, each line appears a moment after the one before.
 constexpr std::uint32_t LineAppearsAfterMs = 30;
 
-std::int16_t ToCoord(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
 int VisibleLength(std::string_view line) {
   const auto markers = std::count(line.begin(), line.end(), ColorMarkerStart);
   return std::max(0, static_cast<int>(line.size()) - 2 * static_cast<int>(markers));

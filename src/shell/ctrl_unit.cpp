@@ -64,13 +64,7 @@ MeaningType ControlMenuWithoutResume(std::uint8_t& visualPage, Sections::PartNum
 }
 
 LessonFrames::LevelType Level(Sections::PartNumberType& controlPart) {
-  return {.Menu = [&controlPart](std::uint8_t& visualPage) { return ControlMenu(visualPage, controlPart); },
-          .Licence = MainMenu::LicenceDisplay,
-          .GoesOn =
-              [](MeaningType request) {
-                return request != MeaningType::None && request != MeaningType::Quit &&
-                       Common::Section == Common::MainSectionType::ControlSection;
-              }};
+  return SectionMenu::SectionLevel(ControlMenu, controlPart, Common::MainSectionType::ControlSection);
 }
 
 }  // namespace CtrlUnit

@@ -37,10 +37,6 @@ constexpr std::uint32_t CursorLessonPauseMilliseconds = 2000;
 // The practice question of the guide.
 Mult::MultInfoType MultInfo;
 
-std::int16_t Coord(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
 void SetSubtitle(std::uint16_t block) {
   ScreenText.SubtitleString = DiskText::LoadString(block).View();
 }
@@ -71,7 +67,7 @@ void CursorLesson() {
   DiskText::LoadText(TextIndex.Cursor);
   const QuestionArrayType& lines = ScreenText.StringsArray;
   const int rightExtentOfTextLine = Graph::TextWidth(lines[1]) + 125;
-  const std::int16_t pointerX = Coord(rightExtentOfTextLine + 10);
+  const std::int16_t pointerX = ToCoord(rightExtentOfTextLine + 10);
   constexpr std::int16_t pointerY = 255;
   User::MoveMouse(pointerX, pointerY);
   User::ConfineMouseHoriz(pointerX, pointerX);
@@ -85,8 +81,8 @@ void CursorLesson() {
   Graph::OutTextXY(125, 275, lines[2]);
   Graph::OutTextXY(125, 285, lines[3]);
 
-  User::ConfineMouseHoriz(10, Coord(InitGraf::MaxX() - 10));
-  User::ConfineMouseVert(10, Coord(InitGraf::MaxY() - 10));
+  User::ConfineMouseHoriz(10, ToCoord(InitGraf::MaxX() - 10));
+  User::ConfineMouseVert(10, ToCoord(InitGraf::MaxY() - 10));
   User::MoveMouse(pointerX, pointerY);
   User::OldMouseX = pointerX;
   User::OldMouseY = pointerY;
@@ -98,7 +94,7 @@ void CursorLesson() {
   Graph::SetColor(sky);
   Graph::SetFillStyle(Graph::SolidFill, sky);
   User::DeactivateCursor(User::CursorRequired);
-  Graph::Bar(125, 255, Coord(rightExtentOfTextLine), 295);
+  Graph::Bar(125, 255, ToCoord(rightExtentOfTextLine), 295);
   Graph::SetColor(0);
   Intro::PromptAt(120, 300);
   User::ActivateCursor(User::CursorRequired);
@@ -189,7 +185,7 @@ void PracticeQuestion(RunType& run) {
   const ColorType sky = HijackedColors[GliderArt::SkyBattensAndWires];
   GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(run.VisualPage));
   Graph::SetFillStyle(Graph::SolidFill, sky);
-  Graph::Bar(0, 0, Coord(run.Viewport.PixelsWide), Coord(run.Viewport.PixelsDeep));
+  Graph::Bar(0, 0, ToCoord(run.Viewport.PixelsWide), ToCoord(run.Viewport.PixelsDeep));
   TitleStrap::EmbossedTitleOnStrap(sky, GlobalTexts.MouseAndProgramGuide, 63,
                                    HijackedColors[GliderArt::ControlFrameAndBaseOfStrap]);
   Mult::ShowMult(MultInfo);
@@ -197,8 +193,8 @@ void PracticeQuestion(RunType& run) {
   GliderArt::TintTextScreenBackdrop(TintType::MagentaTint);
   GrWindow::RedirectOutputToPage(run.VisualPage);
 
-  PcxDisp::SaveGraphArea(0, Coord(Strip::StripInfo.CommonInfo.TopY), Coord(run.Viewport.PixelsWide),
-                         Coord(run.Viewport.PixelsDeep));
+  PcxDisp::SaveGraphArea(0, ToCoord(Strip::StripInfo.CommonInfo.TopY), ToCoord(run.Viewport.PixelsWide),
+                         ToCoord(run.Viewport.PixelsDeep));
   for (MeaningType item :
        {MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next}) {
     Strip::ItemsActivatedArray[item] = true;

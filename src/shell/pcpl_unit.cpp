@@ -60,14 +60,8 @@ MeaningType PrinciplesMenuWithoutResume(std::uint8_t& visualPage, Sections::Part
 }
 
 LessonFrames::LevelType Level(Sections::PartNumberType& principlesPart) {
-  return {.Menu = [&principlesPart](
-                      std::uint8_t& visualPage) { return PrinciplesMenu(visualPage, principlesPart); },
-          .Licence = MainMenu::LicenceDisplay,
-          .GoesOn =
-              [](MeaningType request) {
-                return request != MeaningType::None && request != MeaningType::Quit &&
-                       Common::Section == Common::MainSectionType::PrinciplesSection;
-              }};
+  return SectionMenu::SectionLevel(PrinciplesMenu, principlesPart,
+                                   Common::MainSectionType::PrinciplesSection);
 }
 
 }  // namespace PcplUnit

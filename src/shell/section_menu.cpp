@@ -20,10 +20,6 @@ namespace {
 
 constexpr RectangleType OverviewBox{{16, 200}, {330, 330}};
 
-std::int16_t Coord(int value) {
-  return static_cast<std::int16_t>(value);
-}
-
 Mult::OptionsInfoType MenuOptions(const LayoutType& layout) {
   Mult::OptionsInfoType options;
   for (int i = 1; i <= NumberOfOptions; ++i) {
@@ -53,7 +49,7 @@ void RaisedText(std::int16_t x, std::int16_t y, std::string_view text, ColorType
   Graph::SetColor(shadowColor);
   Graph::OutTextXY(x, y, text);
   Graph::SetColor(63);
-  Graph::OutTextXY(Coord(x - 2), Coord(y - 2), text);
+  Graph::OutTextXY(ToCoord(x - 2), ToCoord(y - 2), text);
 }
 
 void VersionPanel(const LayoutType& layout) {
@@ -71,7 +67,7 @@ void Title(const WordsType& words, const GrWindow::ViewportDetailsType& viewport
   for (int i = 0; i < words.TitleLines; ++i) {
     const TitleLineType& line = words.Title[static_cast<std::size_t>(i)];
     Graph::SetTextJustify(line.Centred ? Graph::CenterText : Graph::LeftText, Graph::TopText);
-    const std::int16_t x = line.Centred ? Coord(viewport.HalfPixelsWide) : line.X;
+    const std::int16_t x = line.Centred ? ToCoord(viewport.HalfPixelsWide) : line.X;
     RaisedText(x, line.Y, line.Text, line.ShadowColor);
   }
   Graph::SetTextStyle(Graph::DefaultFont, Graph::HorizDir, 1);
@@ -139,6 +135,17 @@ MeaningType GutsOfSectionMenu(const LayoutType& layout, const WordsType& words, 
       InitGraf::Abort(std::string(layout.FaultName) + "; bad strip request: " +
                       InitGraf::IntegerToString(static_cast<std::int32_t>(request)));
   }
+}
+
+LessonFrames::LevelType SectionLevel(MenuFunctionType menu, Sections::PartNumberType& part,
+                                     Common::MainSectionType section) {
+  return {.Menu = [menu, &part](std::uint8_t& visualPage) { return menu(visualPage, part); },
+          .Licence = MainMenu::LicenceDisplay,
+          .GoesOn =
+              [section](MeaningType request) {
+                return request != MeaningType::None && request != MeaningType::Quit &&
+                       Common::Section == section;
+              }};
 }
 
 }  // namespace SectionMenu

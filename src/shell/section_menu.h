@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lessons/lesson_frames.h"
 #include "lessons/sections.h"
 #include "platform/screen_types.h"
 #include "present/pcx_disp.h"
 #include "present/strip.h"
 #include "present/text_types.h"
+#include "shell/common.h"
 
 namespace SectionMenu {
 
@@ -59,5 +61,11 @@ struct WordsType {
 // answered here (the notice, the main menu) and their result is returned.
 MeaningType GutsOfSectionMenu(const LayoutType& layout, const WordsType& words, std::uint8_t& visualPage,
                               Sections::PartNumberType& part, bool resumeRequired);
+
+// The level of a section's lessons: its menu opens on the part; a lesson ends on None or Quit, or
+// once a main section other than this one has been chosen.
+using MenuFunctionType = MeaningType (*)(std::uint8_t& visualPage, Sections::PartNumberType& part);
+LessonFrames::LevelType SectionLevel(MenuFunctionType menu, Sections::PartNumberType& part,
+                                     Common::MainSectionType section);
 
 }  // namespace SectionMenu
