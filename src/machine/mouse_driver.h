@@ -21,6 +21,18 @@ constexpr std::uint16_t RightButtonBit = 2;
 bool Installed();
 void SetInstalled(bool installed);
 
+// Makes the driver installed or not for as long as it lives, then puts back what was there.
+class InstalledRestorer {
+ public:
+  explicit InstalledRestorer(bool installed) : Saved(Installed()) { SetInstalled(installed); }
+  ~InstalledRestorer() { SetInstalled(Saved); }
+  InstalledRestorer(const InstalledRestorer&) = delete;
+  InstalledRestorer& operator=(const InstalledRestorer&) = delete;
+
+ private:
+  bool Saved;
+};
+
 // The driver as it is at power-on: the state that FunctionReset gives, buttons up, text mode seen.
 // Installed is the host's and stays as it is.
 void StartModule();

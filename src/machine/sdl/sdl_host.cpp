@@ -82,7 +82,6 @@ void PlayTone(void* generator, Uint8* stream, int length) {
 struct WindowHost::State {
   Options Settings;
   SteadyClock::time_point Start = SteadyClock::now();
-  bool MouseWasInstalled = true;
 
   bool VideoReady = false;
   SDL_Window* Window = nullptr;
@@ -477,10 +476,8 @@ struct WindowHost::State {
   }
 };
 
-WindowHost::WindowHost(Options options) : Window(std::make_unique<State>()) {
+WindowHost::WindowHost(Options options) : Window(std::make_unique<State>()), Mouse(options.MousePresent) {
   Window->Settings = options;
-  Window->MouseWasInstalled = MouseDriver::Installed();
-  MouseDriver::SetInstalled(options.MousePresent);
   if (options.DisplayPresent) {
     Window->OpenWindow();
   }
@@ -492,7 +489,6 @@ WindowHost::WindowHost(Options options) : Window(std::make_unique<State>()) {
 
 WindowHost::~WindowHost() {
   Window->Close();
-  MouseDriver::SetInstalled(Window->MouseWasInstalled);
 }
 
 std::uint64_t WindowHost::MillisecondsNow() {
