@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "machine/dos_name_form.h"
 #include "machine/little_endian.h"
 
 namespace PictureLibrary {
@@ -12,26 +13,6 @@ namespace {
 constexpr std::uint8_t SignatureLow = 0x01;
 constexpr std::uint8_t SignatureHigh = 0xCA;
 constexpr std::size_t CountAt = 94;
-constexpr std::size_t NamePartSize = 8;
-constexpr std::size_t ExtensionSize = 3;
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// One part of a directory name: upper case, cut or padded with blanks to its size; a "*" fills
-// the rest of the part with "?".
-void AppendPart(std::string_view part, std::size_t size, std::string& out) {
-  std::size_t used = 0;
-  for (char c : part) {
-    if (used == size) break;
-    if (c == '*') {
-      out.append(size - used, '?');
-      return;
-    }
-    out += Upper(c);
-    ++used;
-  }
-  out.append(size - used, ' ');
-}
 
 Result Check(const std::vector<std::uint8_t>& bytes, std::vector<Member>& directory) {
   if (bytes.size() < HeaderSize) return Result::TruncatedHeader;
@@ -56,7 +37,7 @@ Result Check(const std::vector<std::uint8_t>& bytes, std::vector<Member>& direct
 
 bool Matches(std::string_view pattern, std::string_view stored) {
   for (std::size_t i = 0; i < NameSize; ++i) {
-    if (pattern[i] != '?' && pattern[i] != Upper(stored[i])) return false;
+    if (pattern[i] != '?' && pattern[i] != DosNameForm::Upper(stored[i])) return false;
   }
   return true;
 }
@@ -110,9 +91,12 @@ std::string DirectoryName(std::string_view name) {
   const std::size_t dot = name.find('.');
   std::string out;
   out.reserve(NameSize);
-  AppendPart(name.substr(0, dot), NamePartSize, out);
+  DosNameForm::AppendPart(name.substr(0, dot), DosNameForm::BaseLength, out);
   out += '.';
-  AppendPart(dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1), ExtensionSize, out);
+  DosNameForm::AppendPart(dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1),
+                          DosNameForm::ExtensionLength, out);
+  // Upper case last: it leaves the blanks, the dot and the "?" as they are.
+  for (char& c : out) c = DosNameForm::Upper(c);
   return out;
 }
 
