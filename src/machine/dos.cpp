@@ -357,10 +357,6 @@ std::string ParamStr(int index) {
   return Module.Parameters[static_cast<std::size_t>(index - 1)];
 }
 
-char CurrentDriveLetter() {
-  return Module.CurrentLetter;
-}
-
 std::uint16_t FindFirst(std::string_view pattern, std::uint8_t attributes, SearchRec& found) {
   found.Internal.reset();
   Located where;
