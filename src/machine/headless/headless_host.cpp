@@ -38,9 +38,7 @@ InputChange SetButtons(std::uint16_t buttons) {
 
 // The time of timer tick number n (from 1), in whole milliseconds, rounded up.
 std::uint64_t TickMillisecond(std::uint64_t n) {
-  constexpr std::uint64_t TimerHertz = 1193182;
-  constexpr std::uint64_t CountsPerTick = 65536;
-  return (n * CountsPerTick * 1000 + TimerHertz - 1) / TimerHertz;
+  return (n * Timer::CountsPerTick * 1000 + Timer::CountsPerSecond - 1) / Timer::CountsPerSecond;
 }
 
 }  // namespace
