@@ -63,6 +63,7 @@ struct CursorView {
   int HotSpotX = 0, HotSpotY = 0;
   std::array<std::uint16_t, 32> Masks{};
   std::uint16_t Page = 0;
+  friend bool operator==(const CursorView&, const CursorView&) = default;
 };
 CursorView Cursor();
 // Grows whenever the cursor's look or place changes, so that the host knows to present again.
