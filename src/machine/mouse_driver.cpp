@@ -205,6 +205,11 @@ void HostMoveTo(int x, int y) {
   });
 }
 
+Size ScreenSize() {
+  const Screen screen = CurrentScreen();
+  return {screen.MaxX + 1, screen.MaxY + 1};
+}
+
 void HostSetButtons(std::uint16_t buttons) {
   FollowVideoMode();
   Driver.Buttons = buttons & (LeftButtonBit | RightButtonBit);

@@ -55,6 +55,12 @@ void FunctionSetDisplayPage(std::uint16_t page);  // 1Dh
 
 // Host side.
 void HostMoveTo(int x, int y);  // absolute position (clamped)
+// The screen the driver works on in the current mode: the graphics mode's, or in text mode its
+// 640x200 virtual screen.
+struct Size {
+  int Width = 0, Height = 0;
+};
+Size ScreenSize();
 void HostSetButtons(std::uint16_t buttons);
 // What the host needs to draw the cursor.
 struct CursorView {

@@ -31,7 +31,6 @@ constexpr int AudioSamplesPerSecond = 48000;
 // Reads of the mouse in a row that found nothing new before a read may sleep for an event.
 constexpr int IdleReadsBeforeSleeping = 3;
 constexpr int IdleSleepMilliseconds = 10;
-constexpr WindowLayout::Size TextModeScreen{640, 200};
 
 // The one rule for holding the pointer: only while the window is shown and has the focus, and the
 // user has not let it go.
@@ -186,8 +185,8 @@ struct WindowHost::State {
   }
 
   WindowLayout::Size MouseScreen() const {
-    return Graph::GraphicsActive() ? WindowLayout::Size{Graph::GetMaxX() + 1, Graph::GetMaxY() + 1}
-                                   : TextModeScreen;
+    const MouseDriver::Size screen = MouseDriver::ScreenSize();
+    return {screen.Width, screen.Height};
   }
 
   WindowLayout::Rect PictureInWindow() const {
