@@ -16,8 +16,12 @@ constexpr int DefaultBackground = 0;
 // 6 brown, 7 light grey; 8-15 their bright forms.
 constexpr std::array<int, 8> AnsiHue = {0, 4, 2, 6, 1, 5, 3, 7};
 
+Target StandardOutput() {
+  return Target{&std::cout, isatty(STDOUT_FILENO) == 1};
+}
+
 struct ConsoleState {
-  Target Output{&std::cout, isatty(STDOUT_FILENO) == 1};
+  Target Output = StandardOutput();
   int Foreground = DefaultForeground;
   int Background = DefaultBackground;
   bool ColourShown = false;  // an ANSI colour is in force on the current line
@@ -59,10 +63,7 @@ void Write(std::string_view text) {
 
 void WriteLine(std::string_view text) {
   Write(text);
-  if (State.ColourShown) {
-    *State.Output.Stream << "\x1b[0m";
-    State.ColourShown = false;
-  }
+  ColourChanged();  // a colour never runs on past the end of its line
   *State.Output.Stream << '\n' << std::flush;
 }
 
@@ -79,7 +80,7 @@ void TextBackground(int color) {
 Target SetTarget(Target target) {
   ColourChanged();
   const Target previous = State.Output;
-  State.Output = target.Stream != nullptr ? target : Target{&std::cout, isatty(STDOUT_FILENO) == 1};
+  State.Output = target.Stream != nullptr ? target : StandardOutput();
   return previous;
 }
 

@@ -8,11 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <limits>
 #include <map>
 #include <system_error>
+
+#include "machine/dos_name_form.h"
 
 namespace Dos {
 namespace {
@@ -21,8 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view RamDriveLabel = "MS-RAMDR.IVE";
 constexpr std::string_view DefaultProgramName = ":\\RIDGELFT.EXE";
-constexpr std::size_t BaseLength = 8;
-constexpr std::size_t ExtensionLength = 3;
+using DosNameForm::BaseLength;
+using DosNameForm::ExtensionLength;
+using DosNameForm::Upper;
 
 struct DriveType {
   fs::path Directory;
@@ -37,10 +39,6 @@ struct DosState {
   std::vector<std::string> Parameters;
 };
 DosState Module;
-
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 std::string UpperCase(std::string_view text) {
   std::string result(text);
@@ -151,19 +149,10 @@ bool Writable(char letter) {
 // The 11-character form in which DOS compares names: base and extension padded with blanks, a "*"
 // filling the rest of its part with "?".
 std::string ComparisonForm(std::string_view base, std::string_view extension) {
-  std::string form(BaseLength + ExtensionLength, ' ');
-  const auto place = [&form](std::string_view part, std::size_t offset, std::size_t length) {
-    for (std::size_t i = 0; i < part.size() && i < length; ++i) {
-      if (part[i] == '*') {
-        std::fill(form.begin() + static_cast<std::ptrdiff_t>(offset + i),
-                  form.begin() + static_cast<std::ptrdiff_t>(offset + length), '?');
-        return;
-      }
-      form[offset + i] = part[i];
-    }
-  };
-  place(base, 0, BaseLength);
-  place(extension, BaseLength, ExtensionLength);
+  std::string form;
+  form.reserve(BaseLength + ExtensionLength);
+  DosNameForm::AppendPart(base, BaseLength, form);
+  DosNameForm::AppendPart(extension, ExtensionLength, form);
   return form;
 }
 
@@ -365,10 +354,6 @@ std::string ParamStr(int index) {
   if (index < 0 || index > ParamCount())
     return {};
   return Module.Parameters[static_cast<std::size_t>(index - 1)];
-}
-
-char CurrentDriveLetter() {
-  return Module.CurrentLetter;
 }
 
 std::uint16_t FindFirst(std::string_view pattern, std::uint8_t attributes, SearchRec& found) {

@@ -53,8 +53,6 @@ void SetCommandLine(std::string programPath, std::vector<std::string> parameters
 int ParamCount();
 std::string ParamStr(int index);
 
-char CurrentDriveLetter();
-
 // Directory search. Name is the found entry's name in upper-case 8.3 form (a volume label as
 // stored, dot included).
 struct SearchRec {

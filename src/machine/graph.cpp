@@ -191,13 +191,6 @@ void FillSector(int centreX, int centreY, int a, int b, const GraphEllipse::Sect
   });
 }
 
-std::vector<Point> AbsolutePoints(std::span<const PointType> points) {
-  std::vector<Point> absolute;
-  absolute.reserve(points.size());
-  for (const PointType& point : points) absolute.push_back({AbsoluteX(point.X), AbsoluteY(point.Y)});
-  return absolute;
-}
-
 // Where a box of the extent starts when the anchor is its start (0), centre (1) or end (2).
 int BoxStart(int anchor, int extent, int place) {
   switch (place) {
@@ -446,12 +439,11 @@ void DrawPoly(std::span<const PointType> points) {
 
 void FillPoly(std::span<const PointType> points) {
   if (!Ready() || points.empty()) return;
-  const std::vector<Point> absolute = AbsolutePoints(points);
-  GraphPolygon::Fill(G.Target, absolute, FillValue());
-  for (std::size_t i = 0; i < absolute.size(); ++i) {
-    const Point& from = absolute[i];
-    const Point& to = absolute[(i + 1) % absolute.size()];
-    StyledLine(from.X, from.Y, to.X, to.Y, GraphLine::Write::Copy);
+  GraphPolygon::Fill(G.Target, points, {AbsoluteX(0), AbsoluteY(0)}, FillValue());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const PointType& from = points[i];
+    const PointType& to = points[(i + 1) % points.size()];
+    StyledLine(AbsoluteX(from.X), AbsoluteY(from.Y), AbsoluteX(to.X), AbsoluteY(to.Y), GraphLine::Write::Copy);
   }
   Drew();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "machine/little_endian.h"
+
 namespace GraphImage {
 namespace {
 
@@ -13,13 +15,6 @@ constexpr int Planes = 4;
 std::size_t PlaneBytes(int width) { return static_cast<std::size_t>((width + 7) / 8); }
 
 std::size_t RowBytes(int width) { return Planes * PlaneBytes(width); }
-
-void PutWord(std::span<std::uint8_t> image, std::size_t at, int value) {
-  image[at] = static_cast<std::uint8_t>(value & 0xFF);
-  image[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
-int WordAt(std::span<const std::uint8_t> image, std::size_t at) { return image[at] | (image[at + 1] << 8); }
 
 std::uint8_t Combine(std::uint8_t old, std::uint8_t pixel, Operation operation) {
   switch (operation) {
@@ -39,8 +34,8 @@ std::uint32_t Size(int width, int height) {
 }
 
 void Get(const GraphSurface::Surface& page, int left, int top, int width, int height, std::span<std::uint8_t> image) {
-  PutWord(image, 0, width - 1);
-  PutWord(image, 2, height - 1);
+  LittleEndian::PutWord(image, 0, static_cast<std::uint16_t>(width - 1));
+  LittleEndian::PutWord(image, 2, static_cast<std::uint16_t>(height - 1));
   const std::size_t planeBytes = PlaneBytes(width);
   std::size_t at = HeaderBytes;
   for (int row = 0; row < height; ++row) {
@@ -66,8 +61,8 @@ void Get(const GraphSurface::Surface& page, int left, int top, int width, int he
 bool Put(const GraphSurface::Surface& surface, int left, int top, std::span<const std::uint8_t> image,
          Operation operation) {
   if (image.size() < HeaderBytes) return false;
-  const int width = WordAt(image, 0) + 1;
-  const int height = WordAt(image, 2) + 1;
+  const int width = LittleEndian::Word(image, 0) + 1;
+  const int height = LittleEndian::Word(image, 2) + 1;
   const std::size_t planeBytes = PlaneBytes(width);
   if (image.size() < HeaderBytes + static_cast<std::size_t>(height) * RowBytes(width)) return false;
   const GraphSurface::ClipRect& clip = surface.Clip;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "machine/rounded_division.h"
+
 namespace GraphLine {
 namespace {
 
@@ -12,13 +14,7 @@ using Wide = std::int64_t;
 
 constexpr Wide NoStep = std::numeric_limits<int>::max();
 
-Wide FloorDivide(Wide numerator, Wide denominator) {  // denominator > 0
-  Wide quotient = numerator / denominator;
-  if (numerator % denominator != 0 && numerator < 0) --quotient;
-  return quotient;
-}
-
-Wide CeilDivide(Wide numerator, Wide denominator) { return -FloorDivide(-numerator, denominator); }
+using RoundedDivision::CeilDivide;
 
 // The minor offset at step i is floor((2 i minor + major) / (2 major)), never falling as i grows, so
 // the steps that keep it within [low, high] form one range.

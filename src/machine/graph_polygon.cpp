@@ -35,6 +35,11 @@ int FloorNearPage(double value) {
   return static_cast<int>(value + Lift) - static_cast<int>(Lift);
 }
 
+// In plain ints, so that no point wraps however far off the page it lies.
+GraphSurface::Point Placed(const Graph::PointType& point, GraphSurface::Point origin) {
+  return {origin.X + point.X, origin.Y + point.Y};
+}
+
 void SortAscending(std::span<double> values) {
   for (std::size_t i = 1; i < values.size(); ++i) {
     const double value = values[i];
@@ -46,7 +51,8 @@ void SortAscending(std::span<double> values) {
 
 }  // namespace
 
-void Fill(const GraphSurface::Surface& surface, std::span<const GraphSurface::Point> points, std::uint8_t value) {
+void Fill(const GraphSurface::Surface& surface, std::span<const Graph::PointType> points, GraphSurface::Point origin,
+          std::uint8_t value) {
   const std::size_t count = points.size();
   if (count < 3) return;
   std::array<Edge, LocalCapacity> localEdges;
@@ -60,8 +66,8 @@ void Fill(const GraphSurface::Surface& surface, std::span<const GraphSurface::Po
   int top = std::numeric_limits<int>::max();
   int end = std::numeric_limits<int>::min();
   for (std::size_t i = 0; i < count; ++i) {
-    GraphSurface::Point upper = points[i];
-    GraphSurface::Point lower = points[(i + 1) % count];
+    GraphSurface::Point upper = Placed(points[i], origin);
+    GraphSurface::Point lower = Placed(points[(i + 1) % count], origin);
     if (upper.Y == lower.Y) continue;
     if (upper.Y > lower.Y) std::swap(upper, lower);
     allEdges[edgeCount++] = {upper.Y, lower.Y, static_cast<double>(upper.X),

@@ -71,11 +71,8 @@ void Update(Change change) {
   const CursorView before = View();
   change();
   const CursorView after = View();
-  const bool looksDifferent =
-      before.Visible != after.Visible ||
-      (after.Visible &&
-       (before.X != after.X || before.Y != after.Y || before.HotSpotX != after.HotSpotX ||
-        before.HotSpotY != after.HotSpotY || before.Masks != after.Masks || before.Page != after.Page));
+  // A hidden cursor looks the same wherever it is and whatever its shape.
+  const bool looksDifferent = before.Visible != after.Visible || (after.Visible && before != after);
   if (looksDifferent) {
     ++Driver.Generation;
   }
@@ -171,12 +168,7 @@ void FunctionGetPositionAndButtons(std::uint16_t& buttons, std::int16_t& x, std:
 }
 
 void FunctionSetPosition(std::int16_t x, std::int16_t y) {
-  FollowVideoMode();
-  Update([&] {
-    Driver.X = x;
-    Driver.Y = y;
-    ClampPosition();
-  });
+  HostMoveTo(x, y);
 }
 
 void FunctionSetHorizontalLimits(std::int16_t min, std::int16_t max) {
@@ -211,6 +203,11 @@ void HostMoveTo(int x, int y) {
     Driver.Y = y;
     ClampPosition();
   });
+}
+
+Size ScreenSize() {
+  const Screen screen = CurrentScreen();
+  return {screen.MaxX + 1, screen.MaxY + 1};
 }
 
 void HostSetButtons(std::uint16_t buttons) {

@@ -21,6 +21,18 @@ constexpr std::uint16_t RightButtonBit = 2;
 bool Installed();
 void SetInstalled(bool installed);
 
+// Makes the driver installed or not for as long as it lives, then puts back what was there.
+class InstalledRestorer {
+ public:
+  explicit InstalledRestorer(bool installed) : Saved(Installed()) { SetInstalled(installed); }
+  ~InstalledRestorer() { SetInstalled(Saved); }
+  InstalledRestorer(const InstalledRestorer&) = delete;
+  InstalledRestorer& operator=(const InstalledRestorer&) = delete;
+
+ private:
+  bool Saved;
+};
+
 // The driver as it is at power-on: the state that FunctionReset gives, buttons up, text mode seen.
 // Installed is the host's and stays as it is.
 void StartModule();
@@ -43,6 +55,12 @@ void FunctionSetDisplayPage(std::uint16_t page);  // 1Dh
 
 // Host side.
 void HostMoveTo(int x, int y);  // absolute position (clamped)
+// The screen the driver works on in the current mode: the graphics mode's, or in text mode its
+// 640x200 virtual screen.
+struct Size {
+  int Width = 0, Height = 0;
+};
+Size ScreenSize();
 void HostSetButtons(std::uint16_t buttons);
 // What the host needs to draw the cursor.
 struct CursorView {
@@ -51,6 +69,7 @@ struct CursorView {
   int HotSpotX = 0, HotSpotY = 0;
   std::array<std::uint16_t, 32> Masks{};
   std::uint16_t Page = 0;
+  friend bool operator==(const CursorView&, const CursorView&) = default;
 };
 CursorView Cursor();
 // Grows whenever the cursor's look or place changes, so that the host knows to present again.

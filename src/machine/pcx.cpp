@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "machine/little_endian.h"
+
 namespace Pcx {
 
 namespace {
@@ -25,15 +27,6 @@ Layout LayoutOf(const Header& header) {
 
 // The bytes of one plane's line that hold pixels; the rest of BytesPerLine is padding.
 int BytesNeeded(Layout layout, int width) { return layout == Layout::FourPlanes ? (width + 7) / 8 : width; }
-
-std::uint16_t Word(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-void PutWord(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
-  bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
-  bytes[at + 1] = static_cast<std::uint8_t>(value >> 8 & 0xFF);
-}
 
 // Each byte of a plane spreads over eight pixels: entry [p][b] has bit p set in byte i when bit
 // (7 - i) of b is set, so that four look-ups ORed together give eight pixels at once.
@@ -197,16 +190,16 @@ Result ReadHeader(std::span<const std::uint8_t> file, Header& header) {
   header.Version = file[1];
   header.Encoding = file[2];
   header.BitsPerPixel = file[3];
-  header.XMin = Word(file, 4);
-  header.YMin = Word(file, 6);
-  header.XMax = Word(file, 8);
-  header.YMax = Word(file, 10);
-  header.HorizontalDpi = Word(file, 12);
-  header.VerticalDpi = Word(file, 14);
+  header.XMin = LittleEndian::Word(file, 4);
+  header.YMin = LittleEndian::Word(file, 6);
+  header.XMax = LittleEndian::Word(file, 8);
+  header.YMax = LittleEndian::Word(file, 10);
+  header.HorizontalDpi = LittleEndian::Word(file, 12);
+  header.VerticalDpi = LittleEndian::Word(file, 14);
   for (std::size_t i = 0; i < header.Palette.size(); ++i) header.Palette[i] = ReadRgb(file, 16 + 3 * i);
   header.Planes = file[65];
-  header.BytesPerLine = Word(file, 66);
-  header.PaletteInfo = Word(file, 68);
+  header.BytesPerLine = LittleEndian::Word(file, 66);
+  header.PaletteInfo = LittleEndian::Word(file, 68);
 
   if (header.Encoding != RunLengthEncoding) return Result::NotRunLengthEncoded;
   if (header.XMax < header.XMin || header.YMax < header.YMin) return Result::BadWindow;
@@ -242,18 +235,18 @@ std::vector<std::uint8_t> Encode(int width, int height, std::span<const std::uin
   out[1] = 5;  // version 3.0 and later: with a palette
   out[2] = RunLengthEncoding;
   out[3] = 1;
-  PutWord(out, 8, width - 1);
-  PutWord(out, 10, height - 1);
-  PutWord(out, 12, 75);
-  PutWord(out, 14, 75);
+  LittleEndian::PutWord(out, 8, static_cast<std::uint16_t>(width - 1));
+  LittleEndian::PutWord(out, 10, static_cast<std::uint16_t>(height - 1));
+  LittleEndian::PutWord(out, 12, 75);
+  LittleEndian::PutWord(out, 14, 75);
   for (std::size_t i = 0; i < palette.size(); ++i) {
     out[16 + 3 * i] = palette[i].Red;
     out[17 + 3 * i] = palette[i].Green;
     out[18 + 3 * i] = palette[i].Blue;
   }
   out[65] = 4;
-  PutWord(out, 66, static_cast<int>(bytesPerLine));
-  PutWord(out, 68, 1);  // colour
+  LittleEndian::PutWord(out, 66, static_cast<std::uint16_t>(bytesPerLine));
+  LittleEndian::PutWord(out, 68, 1);  // colour
 
   std::vector<std::uint8_t> line(bytesPerLine);
   for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {

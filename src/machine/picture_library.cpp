@@ -3,6 +3,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "machine/dos_name_form.h"
+#include "machine/little_endian.h"
+
 namespace PictureLibrary {
 
 namespace {
@@ -10,60 +13,21 @@ namespace {
 constexpr std::uint8_t SignatureLow = 0x01;
 constexpr std::uint8_t SignatureHigh = 0xCA;
 constexpr std::size_t CountAt = 94;
-constexpr std::size_t NamePartSize = 8;
-constexpr std::size_t ExtensionSize = 3;
-
-std::uint16_t Word(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::uint32_t Long(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-         static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-void PutWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-  bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
-  bytes[at + 1] = static_cast<std::uint8_t>(value >> 8 & 0xFF);
-}
-
-void PutLong(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-  PutWord(bytes, at, value & 0xFFFF);
-  PutWord(bytes, at + 2, value >> 16);
-}
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// One part of a directory name: upper case, cut or padded with blanks to its size; a "*" fills
-// the rest of the part with "?".
-void AppendPart(std::string_view part, std::size_t size, std::string& out) {
-  std::size_t used = 0;
-  for (char c : part) {
-    if (used == size) break;
-    if (c == '*') {
-      out.append(size - used, '?');
-      return;
-    }
-    out += Upper(c);
-    ++used;
-  }
-  out.append(size - used, ' ');
-}
 
 Result Check(const std::vector<std::uint8_t>& bytes, std::vector<Member>& directory) {
   if (bytes.size() < HeaderSize) return Result::TruncatedHeader;
   if (bytes[0] != SignatureLow || bytes[1] != SignatureHigh) return Result::NotALibrary;
-  const std::size_t count = Word(bytes, CountAt);
+  const std::size_t count = LittleEndian::Word(bytes, CountAt);
   if (HeaderSize + count * RecordSize > bytes.size()) return Result::DirectoryPastEnd;
   directory.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t record = HeaderSize + i * RecordSize;
     Member member;
     member.Name.assign(reinterpret_cast<const char*>(bytes.data() + record + 1), NameSize);
-    member.Offset = Long(bytes, record + 14);
-    member.Length = Long(bytes, record + 18);
-    member.Date = Word(bytes, record + 22);
-    member.Time = Word(bytes, record + 24);
+    member.Offset = LittleEndian::Long(bytes, record + 14);
+    member.Length = LittleEndian::Long(bytes, record + 18);
+    member.Date = LittleEndian::Word(bytes, record + 22);
+    member.Time = LittleEndian::Word(bytes, record + 24);
     // A member may end exactly at the end of the file, never beyond it.
     if (std::uint64_t{member.Offset} + member.Length > bytes.size()) return Result::MemberOutsideFile;
     directory.push_back(std::move(member));
@@ -73,7 +37,7 @@ Result Check(const std::vector<std::uint8_t>& bytes, std::vector<Member>& direct
 
 bool Matches(std::string_view pattern, std::string_view stored) {
   for (std::size_t i = 0; i < NameSize; ++i) {
-    if (pattern[i] != '?' && pattern[i] != Upper(stored[i])) return false;
+    if (pattern[i] != '?' && pattern[i] != DosNameForm::Upper(stored[i])) return false;
   }
   return true;
 }
@@ -127,9 +91,12 @@ std::string DirectoryName(std::string_view name) {
   const std::size_t dot = name.find('.');
   std::string out;
   out.reserve(NameSize);
-  AppendPart(name.substr(0, dot), NamePartSize, out);
+  DosNameForm::AppendPart(name.substr(0, dot), DosNameForm::BaseLength, out);
   out += '.';
-  AppendPart(dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1), ExtensionSize, out);
+  DosNameForm::AppendPart(dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1),
+                          DosNameForm::ExtensionLength, out);
+  // Upper case last: it leaves the blanks, the dot and the "?" as they are.
+  for (char& c : out) c = DosNameForm::Upper(c);
   return out;
 }
 
@@ -162,15 +129,15 @@ std::vector<std::uint8_t> Write(std::span<const NewMember> members, std::uint16_
   std::vector<std::uint8_t> out(HeaderSize + members.size() * RecordSize, 0);
   out[0] = SignatureLow;
   out[1] = SignatureHigh;
-  PutWord(out, CountAt, static_cast<std::uint32_t>(members.size()));
+  LittleEndian::PutWord(out, CountAt, static_cast<std::uint16_t>(members.size()));
   for (std::size_t i = 0; i < members.size(); ++i) {
     const std::size_t record = HeaderSize + i * RecordSize;
     const std::string name = DirectoryName(members[i].Name);
     for (std::size_t c = 0; c < NameSize; ++c) out[record + 1 + c] = static_cast<std::uint8_t>(name[c]);
-    PutLong(out, record + 14, static_cast<std::uint32_t>(out.size()));
-    PutLong(out, record + 18, static_cast<std::uint32_t>(members[i].Bytes.size()));
-    PutWord(out, record + 22, dosDate);
-    PutWord(out, record + 24, dosTime);
+    LittleEndian::PutLong(out, record + 14, static_cast<std::uint32_t>(out.size()));
+    LittleEndian::PutLong(out, record + 18, static_cast<std::uint32_t>(members[i].Bytes.size()));
+    LittleEndian::PutWord(out, record + 22, dosDate);
+    LittleEndian::PutWord(out, record + 24, dosTime);
     out.insert(out.end(), members[i].Bytes.begin(), members[i].Bytes.end());
   }
   return out;

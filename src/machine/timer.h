@@ -4,10 +4,14 @@
 // virtual clock in a headless one. A handler shares data with the program only through atomics.
 #pragma once
 
+#include <cstdint>
+
 namespace Timer {
 
-// 1 193 182 Hz / 65 536, the rate of the PC's timer tick.
-constexpr double TicksPerSecond = 1193182.0 / 65536.0;
+// The PC's timer counts at 1 193 182 Hz and ticks once every 65 536 counts.
+constexpr std::uint64_t CountsPerSecond = 1193182;
+constexpr std::uint64_t CountsPerTick = 65536;
+constexpr double TicksPerSecond = static_cast<double>(CountsPerSecond) / static_cast<double>(CountsPerTick);
 
 using Handler = void (*)();
 

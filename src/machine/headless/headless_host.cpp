@@ -38,9 +38,7 @@ InputChange SetButtons(std::uint16_t buttons) {
 
 // The time of timer tick number n (from 1), in whole milliseconds, rounded up.
 std::uint64_t TickMillisecond(std::uint64_t n) {
-  constexpr std::uint64_t TimerHertz = 1193182;
-  constexpr std::uint64_t CountsPerTick = 65536;
-  return (n * CountsPerTick * 1000 + TimerHertz - 1) / TimerHertz;
+  return (n * Timer::CountsPerTick * 1000 + Timer::CountsPerSecond - 1) / Timer::CountsPerSecond;
 }
 
 }  // namespace
@@ -66,7 +64,17 @@ struct HeadlessHost::State {
   std::optional<std::uint64_t> ScriptOutSince;
 
   std::vector<SpeakerRecording::Change> Sound;
-  bool MouseWasInstalled = true;
+
+  // Ends through ProgramExit (ScriptEnded) when the script has a bad line.
+  explicit State(Options options) : Settings(std::move(options)) {
+    Script::Parsed parsed = Script::Parse(Settings.ScriptText);
+    if (parsed.BadLine != 0) {
+      std::cerr << "ridgelift: " << Settings.ScriptName << " line " << parsed.BadLine << ": "
+                << parsed.Problem << '\n';
+      throw ProgramExit(ExitCodes::ScriptEnded);
+    }
+    Commands = std::move(parsed.Commands);
+  }
 
   [[noreturn]] void Fail(const std::string& problem) const {
     std::cerr << "ridgelift: " << Settings.ScriptName;
@@ -206,21 +214,10 @@ struct HeadlessHost::State {
   }
 };
 
-HeadlessHost::HeadlessHost(Options options) : Run(std::make_unique<State>()) {
-  Run->Settings = std::move(options);
-  Script::Parsed parsed = Script::Parse(Run->Settings.ScriptText);
-  if (parsed.BadLine != 0) {
-    std::cerr << "ridgelift: " << Run->Settings.ScriptName << " line " << parsed.BadLine << ": "
-              << parsed.Problem << '\n';
-    throw ProgramExit(ExitCodes::ScriptEnded);
-  }
-  Run->Commands = std::move(parsed.Commands);
-  Run->MouseWasInstalled = MouseDriver::Installed();
-  MouseDriver::SetInstalled(Run->Settings.MousePresent);
-}
+HeadlessHost::HeadlessHost(Options options)
+    : Run(std::make_unique<State>(std::move(options))), Mouse(Run->Settings.MousePresent) {}
 
 HeadlessHost::~HeadlessHost() {
-  MouseDriver::SetInstalled(Run->MouseWasInstalled);
   if (Run->Settings.WavPath.empty()) {
     return;
   }

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "machine/host.h"
+#include "machine/mouse_driver.h"
 
 namespace Headless {
 
@@ -60,6 +61,7 @@ class HeadlessHost final : public Host::Backend {
  private:
   struct State;
   std::unique_ptr<State> Run;
+  MouseDriver::InstalledRestorer Mouse;  // set once the script has parsed
 };
 
 }  // namespace Headless

@@ -1,7 +1,6 @@
 #include "machine/headless/script.h"
 
 #include <charconv>
-#include <optional>
 #include <sstream>
 
 #include "machine/mouse_driver.h"

@@ -31,7 +31,6 @@ constexpr int AudioSamplesPerSecond = 48000;
 // Reads of the mouse in a row that found nothing new before a read may sleep for an event.
 constexpr int IdleReadsBeforeSleeping = 3;
 constexpr int IdleSleepMilliseconds = 10;
-constexpr WindowLayout::Size TextModeScreen{640, 200};
 
 // The one rule for holding the pointer: only while the window is shown and has the focus, and the
 // user has not let it go.
@@ -82,7 +81,6 @@ void PlayTone(void* generator, Uint8* stream, int length) {
 struct WindowHost::State {
   Options Settings;
   SteadyClock::time_point Start = SteadyClock::now();
-  bool MouseWasInstalled = true;
 
   bool VideoReady = false;
   SDL_Window* Window = nullptr;
@@ -187,8 +185,8 @@ struct WindowHost::State {
   }
 
   WindowLayout::Size MouseScreen() const {
-    return Graph::GraphicsActive() ? WindowLayout::Size{Graph::GetMaxX() + 1, Graph::GetMaxY() + 1}
-                                   : TextModeScreen;
+    const MouseDriver::Size screen = MouseDriver::ScreenSize();
+    return {screen.Width, screen.Height};
   }
 
   WindowLayout::Rect PictureInWindow() const {
@@ -477,10 +475,8 @@ struct WindowHost::State {
   }
 };
 
-WindowHost::WindowHost(Options options) : Window(std::make_unique<State>()) {
+WindowHost::WindowHost(Options options) : Window(std::make_unique<State>()), Mouse(options.MousePresent) {
   Window->Settings = options;
-  Window->MouseWasInstalled = MouseDriver::Installed();
-  MouseDriver::SetInstalled(options.MousePresent);
   if (options.DisplayPresent) {
     Window->OpenWindow();
   }
@@ -492,7 +488,6 @@ WindowHost::WindowHost(Options options) : Window(std::make_unique<State>()) {
 
 WindowHost::~WindowHost() {
   Window->Close();
-  MouseDriver::SetInstalled(Window->MouseWasInstalled);
 }
 
 std::uint64_t WindowHost::MillisecondsNow() {

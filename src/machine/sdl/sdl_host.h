@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "machine/host.h"
+#include "machine/mouse_driver.h"
 
 namespace SdlHost {
 
@@ -39,6 +40,7 @@ class WindowHost final : public Host::Backend {
  private:
   struct State;
   std::unique_ptr<State> Window;
+  MouseDriver::InstalledRestorer Mouse;
 };
 
 }  // namespace SdlHost

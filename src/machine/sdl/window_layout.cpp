@@ -2,24 +2,21 @@
 
 #include <algorithm>
 
+#include "machine/rounded_division.h"
+
 namespace WindowLayout {
 namespace {
 
 constexpr int ShapeWidth = 4;
 constexpr int ShapeHeight = 3;
 
-// Rounds towards minus infinity, so that points left of or above the picture stay outside it.
-int FloorDivide(long long numerator, long long denominator) {
-  long long quotient = numerator / denominator;
-  if ((numerator % denominator != 0) && ((numerator < 0) != (denominator < 0))) {
-    --quotient;
-  }
-  return static_cast<int>(quotient);
+// Rounds towards minus infinity, so that points left of or above the picture stay outside it. The
+// products on the way need more than an int; the quotient does not.
+int FloorToInt(long long numerator, long long denominator) {
+  return static_cast<int>(RoundedDivision::FloorDivide(numerator, denominator));
 }
 
-int CeilDivide(int numerator, int denominator) {
-  return (numerator + denominator - 1) / denominator;
-}
+using RoundedDivision::CeilDivide;
 
 }  // namespace
 
@@ -53,16 +50,16 @@ Point ScreenPixelAt(Point window, Rect picture, Size screen) {
   if (picture.Width <= 0 || picture.Height <= 0) {
     return {};
   }
-  return {FloorDivide(static_cast<long long>(window.X - picture.X) * screen.Width, picture.Width),
-          FloorDivide(static_cast<long long>(window.Y - picture.Y) * screen.Height, picture.Height)};
+  return {FloorToInt(static_cast<long long>(window.X - picture.X) * screen.Width, picture.Width),
+          FloorToInt(static_cast<long long>(window.Y - picture.Y) * screen.Height, picture.Height)};
 }
 
 Point WindowPointOf(Point pixel, Rect picture, Size screen) {
   if (screen.Width <= 0 || screen.Height <= 0) {
     return {};
   }
-  return {picture.X + FloorDivide((2LL * pixel.X + 1) * picture.Width, 2LL * screen.Width),
-          picture.Y + FloorDivide((2LL * pixel.Y + 1) * picture.Height, 2LL * screen.Height)};
+  return {picture.X + FloorToInt((2LL * pixel.X + 1) * picture.Width, 2LL * screen.Width),
+          picture.Y + FloorToInt((2LL * pixel.Y + 1) * picture.Height, 2LL * screen.Height)};
 }
 
 Size InitialWindow(int scale, Size desktop) {
