@@ -57,8 +57,10 @@ bool SoftwareRasteriser(std::string_view glRenderer) {
 Presenter::Presenter(SDL_Window* window) : Window(window) {
   Renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   // A renderer the user named is the user's choice, even one that draws on the CPU.
-  if (Renderer != nullptr && std::getenv("SDL_RENDER_DRIVER") == nullptr && RunsOnTheCpu(Renderer)) {
-    SDL_DestroyRenderer(Renderer);
+  const bool named = std::getenv("SDL_RENDER_DRIVER") != nullptr;
+  if (Renderer == nullptr || (!named && RunsOnTheCpu(Renderer))) {
+    if (Renderer != nullptr)
+      SDL_DestroyRenderer(Renderer);
     Renderer = nullptr;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     UsesSurface = SDL_GetWindowSurface(window) != nullptr;
