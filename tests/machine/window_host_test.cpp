@@ -89,6 +89,18 @@ int EndingOfTheNextRead() {
   return -1;
 }
 
+// A window host on SDL's driver that shows nothing, installed, in the working graphics mode.
+struct UnseenWindow {
+  explicit UnseenWindow(SdlHost::Options options = {.Mute = true}) : Host(options), Installed(Host) {
+    std::int16_t driver = Graph::VGA, mode = Graph::VGAMed;
+    Graph::InitGraph(driver, mode, "");
+  }
+  ~UnseenWindow() { Graph::CloseGraph(); }
+  Variable Video{"SDL_VIDEODRIVER", "dummy"};
+  SdlHost::WindowHost Host;
+  Host::Installation Installed;
+};
+
 class WindowHostTest : public ::testing::Test {
  protected:
   void SetUp() override { Machine::PowerOn(); }
@@ -97,11 +109,7 @@ class WindowHostTest : public ::testing::Test {
 };
 
 TEST_F(WindowHostTest, AClickWithinOneBatchOfEventsIsSeenByTheNextReadAndClosingEndsTheRun) {
-  const Variable video("SDL_VIDEODRIVER", "dummy");
-  SdlHost::WindowHost host(SdlHost::Options{.Mute = true});
-  const Host::Installation installed(host);
-  std::int16_t driver = Graph::VGA, mode = Graph::VGAMed;
-  Graph::InitGraph(driver, mode, "");
+  const UnseenWindow window;
   Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
   ASSERT_EQ(ReadButtons(), 0);  // the window shows and holds the pointer
 
@@ -129,21 +137,14 @@ TEST_F(WindowHostTest, AClickWithinOneBatchOfEventsIsSeenByTheNextReadAndClosing
 
 // The window is 640x480 on the driver's desktop: the 640x350 screen fills it.
 TEST_F(WindowHostTest, TheFreePointerIsFollowedAndTheCapturedOneOnlyOnceHeld) {
-  const Variable video("SDL_VIDEODRIVER", "dummy");
-  std::int16_t driver = Graph::VGA, mode = Graph::VGAMed;
   {
-    SdlHost::WindowHost host(SdlHost::Options{.Mute = true});
-    const Host::Installation installed(host);
-    Graph::InitGraph(driver, mode, "");
+    const UnseenWindow window;
     PushMotion(320, 240);
     const MouseDriver::CursorView moved = Pointer();
     EXPECT_EQ(moved.X, 320);
     EXPECT_EQ(moved.Y, 175) << "no focus and no capture is needed";
-    Graph::CloseGraph();
   }
-  SdlHost::WindowHost host(SdlHost::Options{.Mute = true, .CapturePointer = true});
-  const Host::Installation installed(host);
-  Graph::InitGraph(driver, mode, "");
+  const UnseenWindow window({.Mute = true, .CapturePointer = true});
   MouseDriver::FunctionSetPosition(100, 100);
   PushMotion(320, 240);
   EXPECT_EQ(Pointer().X, 100) << "the pointer is not the program's until the window holds it";
@@ -153,11 +154,7 @@ TEST_F(WindowHostTest, TheFreePointerIsFollowedAndTheCapturedOneOnlyOnceHeld) {
 }
 
 TEST_F(WindowHostTest, KeysPlayTheMouse) {
-  const Variable video("SDL_VIDEODRIVER", "dummy");
-  SdlHost::WindowHost host(SdlHost::Options{.Mute = true});
-  const Host::Installation installed(host);
-  std::int16_t driver = Graph::VGA, mode = Graph::VGAMed;
-  Graph::InitGraph(driver, mode, "");
+  const UnseenWindow window;
   ScriptTargets::Publish("option", "1", {150, 159});
   ScriptTargets::Publish("strip", "Next", {600, 338});
   PushKey(SDLK_TAB);
@@ -179,10 +176,8 @@ TEST_F(WindowHostTest, KeysPlayTheMouse) {
 }
 
 TEST_F(WindowHostTest, CtrlQAndAltF4EndTheRunAsTheCloseButtonDoes) {
-  const Variable video("SDL_VIDEODRIVER", "dummy");
   for (const auto& [key, modifiers] : {std::pair(SDLK_q, KMOD_LCTRL), std::pair(SDLK_F4, KMOD_RALT)}) {
-    SdlHost::WindowHost host(SdlHost::Options{.Mute = true});
-    const Host::Installation installed(host);
+    const UnseenWindow window;
     PushKey(SDLK_q);
     PushKey(SDLK_F4);
     EXPECT_EQ(EndingOfTheNextRead(), -1) << "Q or F4 alone is no key of ours";

@@ -10,16 +10,6 @@
 set -euo pipefail
 source "$(dirname "$0")/window_session.bash" "$1" "$2" jwm
 
-ram="$work/ram"
-mkdir -p "$ram"
-on_ram_drive=(--drive "E=$ram" RAMDISK E:)
-wait_for_copies() {
-  for _ in $(seq 100); do
-    [ -e "$ram/IMAGES4.HG" ] && return
-    sleep 0.1
-  done
-  fail "no copies appeared on the RAM drive"
-}
 expect_clean_end() {  # WHAT
   wait_for_exit 20
   [ "$status" -eq 0 ] || fail "exit code $status after $1, not 0"

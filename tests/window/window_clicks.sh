@@ -76,16 +76,6 @@ wait_for_exit 10
 [ "$status" -eq 143 ] || fail "exit code $status after SIGTERM, not 143"
 
 # 4. Every ending a user can cause removes the copies on the RAM drive.
-ram="$work/ram"
-mkdir -p "$ram"
-on_ram_drive=(--drive "E=$ram" RAMDISK E:)
-wait_for_copies() {
-  for _ in $(seq 100); do
-    [ -e "$ram/IMAGES4.HG" ] && return
-    sleep 0.1
-  done
-  fail "no copies appeared on the RAM drive"
-}
 for ending in HUP:129 QUIT:131 USR1:138; do
   start_program "sig${ending%%:*}" "${on_ram_drive[@]}"
   wait_for_copies

@@ -1,7 +1,7 @@
-# Shared by the real-window tests (sourced, not run): an Xvfb display of 1024x768 of its own, a
-# window manager on it when asked for, the program started in the background with its trace, and the
-# helpers that find its window, click in it and wait for it to end. Everything started is ended by
-# its process id on exit.
+# Shared by the real-window tests and the window's CPU benchmark (sourced, not run): an Xvfb display
+# of 1024x768 of its own, a window manager on it when asked for, the program started in the
+# background with its trace, a RAM drive for it, and the helpers that find its window, click in it
+# and wait for it to end. Everything started is ended by its process id on exit.
 #   source window_session.bash PROGRAM DATA_DIRECTORY [jwm]
 program=$1
 data=$2
@@ -106,4 +106,16 @@ wait_for_line() {  # NAME LINE [SECONDS]
     sleep 0.1
   done
   fail "$1: no '$2' in the trace"
+}
+
+# A directory to map as the program's RAM drive: "${on_ram_drive[@]}" among its arguments.
+ram="$work/ram"
+mkdir -p "$ram"
+on_ram_drive=(--drive "E=$ram" RAMDISK E:)
+wait_for_copies() {
+  for _ in $(seq 100); do
+    [ -e "$ram/IMAGES4.HG" ] && return
+    sleep 0.1
+  done
+  fail "no copies appeared on the RAM drive"
 }
