@@ -2,8 +2,12 @@
 
 #include "platform/gr_window.h"
 #include "present/disk_text.h"
+#include "shell/pcpl_unit.h"
 
 namespace LessonFixture {
+
+const SectionType PrinciplesSection{PcplUnit::LoadLocalGlobalTexts, PcplUnit::Level,
+                                    Common::MainSectionType::PrinciplesSection};
 
 Result Play(const SectionType& section, const std::string& script,
             const std::function<void(std::uint8_t& visualPage)>& body) {
@@ -25,11 +29,13 @@ FramesRun RunFrames(const SectionType& section, const LessonFrames::LessonType& 
       }};
   LessonFrames::RunType run{.Level = level, .VisualPage = visualPage};
   GrWindow::InitializeViewportInfo(run.Viewport);
+  LessonFrames::LocalLibraryType library(lesson.LocalLibrary);
   DiskText::OpenText(lesson.TextFileName);
   lesson.Start(run);
   run.Frame = firstFrame;
   LessonFrames::RunFrames(lesson, run);
   DiskText::CloseText();
+  library.Close();
   result.Request = run.UsersStripRequest;
   result.Frame = run.Frame;
   return result;
