@@ -15,7 +15,6 @@ struct AttitudeType {
   double Bank = 0.0;  // [0, 2 pi), as the model keeps it
   double Elevation = 0.0;
   double Heading = 0.0;
-  friend bool operator==(const AttitudeType&, const AttitudeType&) = default;
 };
 
 // The model's attitude now.

@@ -113,11 +113,13 @@ void PlayTone(void* generator, Uint8* stream, int length) {
       {reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float)});
 }
 
-}  // namespace
-
+// The one rule for holding the pointer: only when the user asked for it, while the window is shown
+// and has the focus, and the user has not let it go.
 bool ShouldHoldPointer(bool captureAsked, bool windowShown, bool focused, bool letGoByUser) {
   return captureAsked && windowShown && focused && !letGoByUser;
 }
+
+}  // namespace
 
 struct WindowHost::State {
   Options Settings;
@@ -150,7 +152,9 @@ struct WindowHost::State {
   bool MustRedraw = true;
   SteadyClock::time_point LastPresent;
   SteadyClock::time_point NextRefresh = SteadyClock::now();
-  SteadyClock::duration RefreshInterval = std::chrono::milliseconds(1000) / Host::AssumedRefreshesPerSecond;
+  SteadyClock::duration RefreshInterval =
+      std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(1)) /
+      Host::AssumedRefreshesPerSecond;
   int IdleReads = 0;
 
   std::optional<SquareTone::Generator> Tone;

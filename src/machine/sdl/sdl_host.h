@@ -31,10 +31,6 @@ struct Options {
   bool DisplayPresent = true;   // false: a machine without an EGA or VGA adapter; no window opens
 };
 
-// The one rule for holding the pointer: only when the user asked for it, while the window is shown
-// and has the focus, and the user has not let it go.
-bool ShouldHoldPointer(bool captureAsked, bool windowShown, bool focused, bool letGoByUser);
-
 class WindowHost final : public Host::Backend {
  public:
   explicit WindowHost(Options options);
