@@ -86,13 +86,12 @@ expect_clean_end "Alt+F4"
 start_program capture --capture-pointer
 activate
 xdotool mousemove --window "$window" 320 240
-sleep 0.5
-xdotool search --name 'Ctrl\+F10 or the middle button lets go' >/dev/null || fail "the title does not say how to let go"
+wait_for_title 'Ctrl\+F10 or the middle button lets go' "how to let go"
 xdotool mousemove 5 5
 sleep 0.3
 pointer_at 5 5 && fail "a captured pointer left the window"
 xdotool key ctrl+F10
-sleep 0.3
+wait_for_title 'click to take the pointer back' "the pointer is free"
 xdotool mousemove 5 5
 sleep 0.3
 pointer_at 5 5 || fail "the pointer let go cannot leave the window: $(xdotool getmouselocation)"
@@ -137,8 +136,7 @@ run=shot
 HOME="$work/home" start_program shot
 activate
 xdotool key F12
-sleep 0.5
-xdotool search --name 'screenshot saved as' >/dev/null || fail "the title does not say where the screenshot went"
+wait_for_title 'screenshot saved as' "where the screenshot went"
 shot=$(find "$work/home" -name 'ridgelift-*.png' | head -n 1)
 [ -n "$shot" ] || fail "no screenshot in the data home"
 [ "$(identify -format '%wx%h' "$shot")" = 1280x960 ] || fail "a screenshot of $(identify -format '%wx%h' "$shot"), not 1280x960"
@@ -158,8 +156,14 @@ picture() {  # NAME [VARIABLE=VALUE]
   program_pid=$!
   find_window "$1"
   xdotool mousemove --window "$window" 600 40
-  sleep 1.5
+  # The welcome comes in with colour effects: the picture is taken once it holds still.
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/$1.png"
+  for _ in $(seq 20); do
+    sleep 0.5
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/$1.next.png"
+    [ "$(compare -metric AE "$work/$1.png" "$work/$1.next.png" null: 2>&1 || true)" = 0 ] && break
+    mv "$work/$1.next.png" "$work/$1.png"
+  done
   kill -TERM "$program_pid"
   wait_for_exit 10
 }

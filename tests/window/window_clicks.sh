@@ -63,11 +63,9 @@ wait_for_exit 10
 start_program terminate --capture-pointer
 sleep 0.5
 xdotool mousemove --window "$window" 320 240
-sleep 0.3
-xdotool search --name 'Ctrl\+F10 or the middle button lets go' >/dev/null || fail "the title does not say how to let go"
+wait_for_title 'Ctrl\+F10 or the middle button lets go' "how to let go"
 xdotool key ctrl+F10
-sleep 0.3
-xdotool search --name 'click to take the pointer back' >/dev/null || fail "the title does not say the pointer is free"
+wait_for_title 'click to take the pointer back' "the pointer is free"
 xdotool click 1
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "the click that took the pointer back reached the program"

@@ -99,6 +99,15 @@ click_at() {  # X Y, in the window
   sleep 1
 }
 
+# Waits until a window's title matches the pattern (a regular expression).
+wait_for_title() {  # PATTERN WHAT
+  for _ in $(seq 50); do
+    xdotool search --name "$1" >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+  fail "the title does not say $2"
+}
+
 # Waits until the trace of the run NAME has the line.
 wait_for_line() {  # NAME LINE [SECONDS]
   for _ in $(seq $((${3:-20} * 10))); do
