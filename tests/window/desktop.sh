@@ -38,14 +38,30 @@ press() {  # KEY...
   done
   fail "$run: the program took no press of $*"
 }
-# A key that moves the pointer to a target, pressed again until the program has targets to offer.
-to_target() {  # KEY
-  local before
+# Waits until the pointer has held still for a moment: a wait parks it as it begins.
+settle() {
+  local before now
+  before=$(xdotool getmouselocation)
+  for _ in $(seq 40); do
+    sleep 0.6
+    now=$(xdotool getmouselocation)
+    [ "$now" = "$before" ] && return
+    before=$now
+  done
+}
+# A key that moves the pointer to a target, pressed again until the program has targets to offer;
+# with "strip", until the pointer is on the strip's line (row 338 of 350, 464 of the window's 480).
+to_target() {  # KEY [strip]
+  local before now
+  settle
   before=$(xdotool getmouselocation)
   for _ in $(seq 10); do
     xdotool key "$1"
     sleep 0.3
-    [ "$(xdotool getmouselocation)" != "$before" ] && return
+    now=$(xdotool getmouselocation)
+    if [ "$now" != "$before" ] && { [ "${2:-}" != strip ] || [[ $now == *" y:$((Y + 464)) "* ]]; }; then
+      return
+    fi
     sleep 0.2
   done
   fail "$run: $1 found no target"
@@ -56,7 +72,14 @@ to_target() {  # KEY
 run=close
 start_program close "${on_ram_drive[@]}"
 wait_for_copies
-read -r _ right top _ <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+extents=
+for _ in $(seq 100); do  # once the window manager has framed the window
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep ' = ' | sed 's/.*= //; s/,//g') && break
+  sleep 0.1
+done
+[ -n "$extents" ] || fail "the window manager did not frame the window"
+read -r _ right top _ <<<"$extents"
+window_geometry
 close_x=$((X + WIDTH + right - top / 2 - 4))
 close_y=$((Y - top / 2))
 xdotool mousemove --window "$window" 320 240
@@ -104,7 +127,7 @@ start_program keys
 activate
 xdotool mousemove --window "$window" 320 240
 for _ in 1 2 3 4; do press Return; done
-to_target Tab  # the offer's Menu
+to_target Tab strip  # the offer's Menu
 press Return
 wait_for_line keys 'menu MenuMain'
 to_target Tab  # Control
@@ -120,10 +143,10 @@ done
 press Return  # Next on the last frame, to the menu
 [ "$(grep -c '^frame BasicControlPart' "$work/keys.err")" -eq 36 ] || fail "the keys did not take the lesson frame by frame"
 [ "$(grep -c '^sim begin' "$work/keys.err")" -eq 3 ] || fail "the keys did not fly the lesson's three flights"
-for _ in 1 2 3; do to_target shift+Tab; done  # along the menu's strip to Main menu
+for _ in 1 2 3; do to_target shift+Tab strip; done  # along the menu's strip to Main menu
 press Return
 wait_for_line keys 'menu MenuMain'
-for _ in 1 2 3; do to_target shift+Tab; done  # Quit
+for _ in 1 2 3; do to_target shift+Tab strip; done  # Quit
 press Return
 wait_for_line keys 'mode 640x480'
 press Return  # the farewell
@@ -141,8 +164,11 @@ shot=$(find "$work/home" -name 'ridgelift-*.png' | head -n 1)
 [ -n "$shot" ] || fail "no screenshot in the data home"
 [ "$(identify -format '%wx%h' "$shot")" = 1280x960 ] || fail "a screenshot of $(identify -format '%wx%h' "$shot"), not 1280x960"
 [ "$(od -An -tu1 -j24 -N2 "$shot" | tr -s ' ')" = " 4 3" ] || fail "the screenshot is not a 16-colour indexed PNG"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no icon"
-xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size: 320 by 240' || fail "the window has no minimum size"
+# (Read whole before they are searched: grep -q would stop xprop's writing, and pipefail count that.)
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icon == *"Icon (64 x 64)"* ]] || fail "the window has no icon"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+[[ $hints == *"minimum size: 320 by 240"* ]] || fail "the window has no minimum size"
 xdotool windowsize "$window" 100 100
 sleep 0.5
 window_geometry

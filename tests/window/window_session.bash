@@ -11,9 +11,9 @@ wm_pid=
 program_pid=
 
 cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,32 +26,34 @@ fail() {
   exit 1
 }
 
-# A display number that nobody uses.
-display=
+# A display of our own: the first number that nobody uses, where our Xvfb starts and stays (should
+# another take the number first, ours gives up, and the next number is tried).
 for number in $(seq 99 199); do
-  if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-    display=$number
-    break
-  fi
+  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.err" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$number"
+  for _ in $(seq 50); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  kill -0 "$xvfb_pid" 2>/dev/null && xdotool getmouselocation >/dev/null 2>&1 && break
+  kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
 done
-[ -n "$display" ] || fail "no free display number"
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.err" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start"
+[ -n "$xvfb_pid" ] || fail "Xvfb did not start"
 
 if [ "${3:-}" = jwm ]; then
   command -v jwm >/dev/null || fail "no window manager: jwm is one of the tests' packages (scripts/install-dependencies --test)"
   HOME=$work jwm >"$work/jwm.err" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  wm_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
+  for _ in $(seq 100); do
+    wm_up && break
     sleep 0.1
   done
+  wm_up || fail "jwm did not start"
 fi
 
 # No sound card here; SDL's silent driver still runs the sound path.
