@@ -5,6 +5,8 @@
 
 #include "glider/hang_2d.h"
 #include "lessons/demonstrations.h"
+#include "lessons/frame_rows.h"
+#include "lessons/lesson_texts.h"
 #include "lessons/principles_diagrams.h"
 #include "lessons/sections.h"
 #include "lessons/shared_demonstrations.h"
@@ -29,6 +31,7 @@ using PcxDisp::ImageIdentifierType;
 using Art = WholeOrPartialGliderArtType;
 using Show = LessonFrames::TextShowType;
 namespace Diagrams = PrinciplesDiagrams;
+constexpr std::optional<Art> AsBefore{};
 
 constexpr Sections::PartNumberType ThisPart = 1;
 
@@ -57,11 +60,6 @@ void ClearHidden(const RunType& run) {
 
 void Wing(double angle) {
   Hang2D::WingSideView(SideViewOffset(), angle, 1.0);
-}
-
-void TextAt(std::uint16_t block, PointType at) {
-  DiskText::LoadText(block);
-  TextDisp::ShowTextXY(at.X, at.Y);
 }
 
 void PageTitles() {
@@ -116,17 +114,9 @@ constexpr std::array DiagramRows{
 };
 // clang-format on
 
-consteval const DiagramType& DiagramRow(std::uint16_t frame) {
-  for (const DiagramType& row : DiagramRows) {
-    if (row.Frame == frame)
-      return row;
-  }
-  throw "no diagram row for the frame";
-}
-
 template <std::uint16_t Frame>
 void Diagram(RunType& run) {
-  constexpr const DiagramType& row = DiagramRow(Frame);
+  constexpr const DiagramType& row = FrameRows::RowOf(DiagramRows, Frame);
   DiskText::LoadText(row.TextBlock);
   ClearHidden(run);
   if (row.OffsetToZero)
@@ -182,27 +172,14 @@ void AirFlow(RunType& run) {
   GrWindow::ChangeVisualPage(run.VisualPage);
   VgaColor::RestoreVgaColors();
   TextDisp::ShowTextXY(24, 212);
-  if (LessonFrames::Strip(run, 5, 0) != MeaningType::Next)
-    return;
-  TextAt(TextIndex.Frame30Text2, {390, 50});
-  if (LessonFrames::Strip(run, 5, 0) != MeaningType::Next)
-    return;
-  TextAt(TextIndex.Frame30Text3, {390, 205});
-  LessonFrames::Strip(run, 5, 10);
+  constexpr std::array Texts{LessonTexts::NoText, LessonTexts::At(TextIndex.Frame30Text2, 390, 50),
+                             LessonTexts::At(TextIndex.Frame30Text3, 390, 205)};
+  LessonTexts::TextsOneAtATime(run, Texts, 5, 10);
 }
 
-struct SlotPercentType {
-  ColorType Slot;
-  std::int16_t Red, Green, Blue;
-};
-// The bird picture's sky, light and dark feathers and the land below.
-constexpr std::array<SlotPercentType, 4> BirdColors{
+// The bird picture's sky, light and dark feathers and the land below, in percent.
+constexpr std::array<SharedDemonstrations::SlotColorType, 4> BirdColors{
     {{2, 52, 61, 44}, {57, 100, 86, 69}, {58, 80, 95, 80}, {59, 83, 100, 100}}};
-
-void HijackColorsForBirdPcx() {
-  for (const SlotPercentType& color : BirdColors)
-    VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(color.Slot, color.Red, color.Green, color.Blue);
-}
 
 // The bird of prey, the first glider; the first of its pages with the hawk's call.
 template <std::uint16_t Block, std::int16_t X, std::int16_t Y, bool Call, std::uint16_t Back,
@@ -210,7 +187,7 @@ template <std::uint16_t Block, std::int16_t X, std::int16_t Y, bool Call, std::u
 void BirdPicture(RunType& run) {
   DiskText::LoadText(Block);
   PcxDisp::DisplayPcxFileUsingPageSwapWithoutResettingGraphics(ImageIdentifierType::Bird, run.VisualPage);
-  HijackColorsForBirdPcx();
+  SharedDemonstrations::RecolourInPercent(BirdColors);
   TextDisp::ShowTextXY(X, Y);
   if (Call)
     SharedDemonstrations::HawkCall();
@@ -219,9 +196,7 @@ void BirdPicture(RunType& run) {
 
 void TextPageWithTitles(RunType& run) {
   PageTitles();
-  DiskText::LoadText(TextIndex.Frame70Text);
-  ScreenText.WholeOrPartialGliderArt = Art::Whole;
-  TextDisp::ShowText(run.VisualPage);
+  LessonFrames::ShowPage(run, TextIndex.Frame70Text, Art::Whole, Show::Page);
   LessonFrames::Strip(run, 5, 5);
 }
 
@@ -253,10 +228,8 @@ void TurningWing(RunType& run) {
   }
   SharedDemonstrations::DirectionOfFlightAnnotation(GlidingAttitude - NoseUp);
   TextDisp::ShowTextXY(10, 250);
-  // After the licence or the menu the frame before is shown, so that the animation does not run
-  // again at once.
-  if (LessonFrames::Strip(run, 10, 10) == MeaningType::Resume)
-    run.Frame = static_cast<std::uint16_t>(run.Frame - 10);
+  LessonFrames::Strip(run, 10, 10);
+  LessonFrames::ResumeBefore(run, 10);
 }
 
 // The glide-ratio diagram; the glide at that ratio on the next request.
@@ -273,8 +246,7 @@ void GlideRatio(RunType& run) {
 
 // The page before the glide through a thermal, which the next request starts.
 void BeforeThermal(RunType& run) {
-  DiskText::LoadText(TextIndex.Frame210Text);
-  TextDisp::ShowTextLettingUserSeeTextGoOn(run.VisualPage);
+  LessonFrames::ShowPage(run, TextIndex.Frame210Text, AsBefore, Show::PageLettingUserSeeTextGoOn);
   if (LessonFrames::Strip(run, 20, 0) == MeaningType::Next) {
     Diagrams::AnimatedGlide(8, true, run.VisualPage);
     run.Frame = static_cast<std::uint16_t>(run.Frame + 10);
@@ -288,21 +260,19 @@ void Loop(RunType& run) {
   LessonFrames::Strip(run, 10, 10);
 }
 
-// The lesson's end: its own closing page, or the closing quotation once all four parts are done.
+// The lesson's end: its own closing page, or the closing quotation once all four parts are done;
+// back from either to the last page (250), on to the menu frame.
 void Completion(RunType& run) {
-  constexpr std::uint16_t LastPage = 250;
-  if (Diagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, LastPage))
+  constexpr std::uint16_t Back = 80, Next = 10;
+  if (Diagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, Back, Next))
     return;
-  DiskText::LoadText(TextIndex.Frame330Text);
-  ScreenText.WholeOrPartialGliderArt = Art::Partial;
-  TextDisp::ShowText(run.VisualPage);
-  LessonFrames::Strip(run, 80, 10);
+  LessonFrames::ShowPage(run, TextIndex.Frame330Text, Art::Partial, Show::Page);
+  LessonFrames::Strip(run, Back, Next);
 }
 
 using LessonFrames::MenuFrame;
 using LessonFrames::OwnFrame;
 using LessonFrames::PageFrame;
-constexpr std::optional<Art> AsBefore{};
 
 constexpr std::array Frames{
     MenuFrame(10, 10, -10),

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 
 #include "glider/hang_2d.h"
 #include "lessons/demonstrations.h"
@@ -30,13 +29,12 @@ namespace DragUnit {
 namespace {
 
 using Demonstrations::BackgroundColor;
-using LessonFrames::FrameFunctionType;
 using LessonFrames::RunType;
 using LessonTexts::At;
 using LessonTexts::BoxedAt;
 using LessonTexts::NoText;
 using LessonTexts::ShowTextAt;
-using LessonTexts::TextPlaceType;
+using LessonTexts::Steps;
 using PcxDisp::ImageIdentifierType;
 using SharedDemonstrations::LiftVectorHead;
 using SharedDemonstrations::LiftVectorTail;
@@ -152,14 +150,6 @@ void QuotedLift(double angle) {
 void ReadPressureLabels() {
   HigherPress = DiskText::LoadString(TextIndex.HigherPressureAnnot).View();
   LowerPress = DiskText::LoadString(TextIndex.LowerPressureAnnot).View();
-}
-
-// A picture, drawn and shown, and its texts one at a time.
-template <FrameFunctionType Picture, std::uint16_t Back, std::uint16_t Next, TextPlaceType... Texts>
-void Steps(RunType& run) {
-  Picture(run);
-  constexpr std::array<TextPlaceType, sizeof...(Texts)> texts{Texts...};
-  LessonTexts::TextsOneAtATime(run, texts, Back, Next);
 }
 
 // The pictures.
@@ -310,10 +300,8 @@ void Steepening(RunType& run) {
   TiltedResultant(run);
   Animate(run, 10, NoseUpWing, LevelWing, 0.0, SteepenedPath);
   TextDisp::ShowTextXY(30, 260);
-  constexpr std::array Texts{NoText, At(TextIndex.ReferToPerfPart, 380, 60)};
-  LessonTexts::TextsOneAtATime(run, Texts, 10, 5);
-  if (run.UsersStripRequest == MeaningType::Resume)
-    run.Frame = static_cast<std::uint16_t>(run.Frame - 10);
+  LessonTexts::SecondTextOnNext(run, At(TextIndex.ReferToPerfPart, 380, 60), 10, 5);
+  LessonFrames::ResumeBefore(run, 10);
 }
 
 // The photograph on the steeper glide, with the text of the animation.
@@ -461,18 +449,11 @@ std::string_view Subtitle(SubtitleType subtitle) {
 }
 
 void ShowTextPage(RunType& run, const TextPageType& page) {
-  DiskText::LoadText(page.Block);
   if (page.Subtitle != SubtitleType::AsBefore)
     ScreenText.SubtitleString = Subtitle(page.Subtitle);
   if (page.Tint)
     ScreenText.Tint = *page.Tint;
-  if (page.Framing)
-    ScreenText.WholeOrPartialGliderArt = *page.Framing;
-  if (page.Showing == Show::Page) {
-    TextDisp::ShowText(run.VisualPage);
-  } else {
-    TextDisp::ShowTextLettingUserSeeTextGoOn(run.VisualPage);
-  }
+  LessonFrames::ShowPage(run, page.Block, page.Framing, page.Showing);
   LessonFrames::Strip(run, page.Back, page.Next);
 }
 
@@ -481,12 +462,13 @@ void TextPage(RunType& run) {
   ShowTextPage(run, FrameRows::RowOf(TextPages, Frame));
 }
 
-// The lesson's end: its own closing page, or the closing quotation once all four parts are done.
+// The lesson's end: its own closing page, or the closing quotation once all four parts are done;
+// back from either to the last picture (270), on to the menu frame.
 void Completion(RunType& run) {
-  constexpr std::uint16_t LastPicture = 270;
-  if (PrinciplesDiagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, LastPicture))
+  constexpr const TextPageType& closingPage = FrameRows::RowOf(TextPages, 340);
+  if (PrinciplesDiagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, closingPage.Back, closingPage.Next))
     return;
-  ShowTextPage(run, FrameRows::RowOf(TextPages, 340));
+  ShowTextPage(run, closingPage);
 }
 
 using LessonFrames::MenuFrame;
@@ -566,16 +548,13 @@ constexpr std::array Frames{
 void PressureDistributionDiagram(std::uint8_t& visualPage) {
   constexpr PointType DiagramSideViewOffset{25, -5};
   constexpr double ExpansionRatio = 0.7;
-  struct ShadeType {
-    ColorType Slot;
-    std::int16_t Red, Green, Blue;
-  };
-  constexpr std::array<ShadeType, 6> Shades{{{1, 31, 95, 95},
-                                             {3, 28, 89, 89},
-                                             {5, 25, 83, 83},
-                                             {57, 50, 100, 100},
-                                             {58, 66, 100, 100},
-                                             {61, 83, 100, 100}}};
+  // The picture's shades of cyan, in percent.
+  constexpr std::array<SharedDemonstrations::SlotColorType, 6> Shades{{{1, 31, 95, 95},
+                                                                       {3, 28, 89, 89},
+                                                                       {5, 25, 83, 83},
+                                                                       {57, 50, 100, 100},
+                                                                       {58, 66, 100, 100},
+                                                                       {61, 83, 100, 100}}};
   PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphics(
       ImageIdentifierType::Distribn, GrWindow::ReverseOfPage(visualPage), 144, 88, BackgroundColor);
   GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(visualPage));
@@ -587,8 +566,7 @@ void PressureDistributionDiagram(std::uint8_t& visualPage) {
   // Dark grey, as the label below: the label stands partly on the white sail.
   Annotate(56, {230, 135}, Label(LowerPress));
   VgaColor::RestoreVgaColors();
-  for (const ShadeType& shade : Shades)
-    VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(shade.Slot, shade.Red, shade.Green, shade.Blue);
+  SharedDemonstrations::RecolourInPercent(Shades);
   GrWindow::ChangeVisualPage(visualPage);
 }
 

@@ -30,14 +30,7 @@ void RunPage(const FrameType& frame, RunType& run) {
                                     ? std::string_view{}
                                     : DiskText::LoadString(*frame.SubtitleBlock).View();
   }
-  DiskText::LoadText(frame.TextBlock);
-  if (frame.Art)
-    ScreenText.WholeOrPartialGliderArt = *frame.Art;
-  if (frame.Show == TextShowType::Page) {
-    TextDisp::ShowText(run.VisualPage);
-  } else {
-    TextDisp::ShowTextLettingUserSeeTextGoOn(run.VisualPage);
-  }
+  ShowPage(run, frame.TextBlock, frame.Art, frame.Show);
   Strip(run, frame.Back, frame.Next);
 }
 
@@ -107,6 +100,18 @@ void RunFrames(const LessonType& lesson, RunType& run) {
   } while (InRange(lesson, run.Frame) && run.Level.GoesOn(run.UsersStripRequest));
 }
 
+void ShowPage(RunType& run, std::uint16_t textBlock, std::optional<WholeOrPartialGliderArtType> art,
+              TextShowType show) {
+  DiskText::LoadText(textBlock);
+  if (art)
+    ScreenText.WholeOrPartialGliderArt = *art;
+  if (show == TextShowType::Page) {
+    TextDisp::ShowText(run.VisualPage);
+  } else {
+    TextDisp::ShowTextLettingUserSeeTextGoOn(run.VisualPage);
+  }
+}
+
 MeaningType Process(RunType& run, std::uint16_t back, std::uint16_t next, MeaningType request) {
   switch (request) {
     case MeaningType::GoBack:
@@ -130,6 +135,11 @@ MeaningType Process(RunType& run, std::uint16_t back, std::uint16_t next, Meanin
 MeaningType Strip(RunType& run, std::uint16_t back, std::uint16_t next) {
   run.UsersStripRequest = Process(run, back, next, ::Strip::NextBackLastMenuControl(run.Viewport));
   return run.UsersStripRequest;
+}
+
+void ResumeBefore(RunType& run, std::uint16_t back) {
+  if (run.UsersStripRequest == MeaningType::Resume)
+    StepFrame(run, -back);
 }
 
 }  // namespace LessonFrames

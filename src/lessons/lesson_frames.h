@@ -130,6 +130,11 @@ MeaningType RunLesson(const LessonType& lesson, const LevelType& level, std::uin
 // The frames alone, from run.Frame.
 void RunFrames(const LessonType& lesson, RunType& run);
 
+// A text page without its strip: the block loaded from the open text file, the backdrop's framing
+// (none: as the page before left it), and the text shown as asked.
+void ShowPage(RunType& run, std::uint16_t textBlock, std::optional<WholeOrPartialGliderArtType> art,
+              TextShowType show);
+
 // Applies a request, however it was obtained, to the frame counter: GoBack steps back, Licence
 // shows the notice and stays, LastMenu opens the level's menu and leaves the lesson unless the
 // answer is Resume, anything else steps on. Returns the request, as the notice or menu replaced it.
@@ -137,5 +142,8 @@ MeaningType Process(RunType& run, std::uint16_t back, std::uint16_t next, Meanin
 // The strip of an ordinary frame (GoBack, LastMenu, Licence, Next), then Process. The answer is
 // also the run's request.
 MeaningType Strip(RunType& run, std::uint16_t back, std::uint16_t next);
+// For a frame whose animation is not to run again at once: when the run's request is Resume (the
+// licence notice or the menu left), the counter steps back by back, to the frame before it.
+void ResumeBefore(RunType& run, std::uint16_t back);
 
 }  // namespace LessonFrames

@@ -1,5 +1,7 @@
 #include "lessons/lesson_texts.h"
 
+#include <array>
+
 #include "present/disk_text.h"
 #include "present/text_disp.h"
 
@@ -9,6 +11,10 @@ void ShowTextAt(const TextPlaceType& place) {
   if (place.Block == 0)
     return;
   DiskText::LoadText(place.Block);
+  ShowLoadedTextAt(place);
+}
+
+void ShowLoadedTextAt(const TextPlaceType& place) {
   if (place.Boxed) {
     TextDisp::ShowTextXYWithBox(place.X, place.Y);
   } else {
@@ -25,6 +31,14 @@ MeaningType TextsOneAtATime(LessonFrames::RunType& run, std::span<const TextPlac
       break;
   }
   return run.UsersStripRequest;
+}
+
+MeaningType SecondTextOnNext(LessonFrames::RunType& run, const TextPlaceType& second, std::uint16_t back,
+                             std::uint16_t next) {
+  if (second.Block == 0)
+    return LessonFrames::Strip(run, back, next);
+  const std::array texts{NoText, second};
+  return TextsOneAtATime(run, texts, back, next);
 }
 
 }  // namespace LessonTexts

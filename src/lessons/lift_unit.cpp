@@ -8,6 +8,7 @@
 #include "glider/simulate.h"
 #include "lessons/demonstrations.h"
 #include "lessons/frame_rows.h"
+#include "lessons/lesson_texts.h"
 #include "lessons/principles_diagrams.h"
 #include "lessons/sections.h"
 #include "lessons/shared_demonstrations.h"
@@ -29,7 +30,12 @@ namespace {
 
 using Demonstrations::BackgroundColor;
 using LessonFrames::RunType;
+using LessonTexts::At;
+using LessonTexts::NoText;
+using LessonTexts::ShowTextAt;
+using LessonTexts::TextPlaceType;
 using PcxDisp::ImageIdentifierType;
+using SharedDemonstrations::SlotColorType;
 using Art = WholeOrPartialGliderArtType;
 using Show = LessonFrames::TextShowType;
 namespace Diagrams = PrinciplesDiagrams;
@@ -77,11 +83,6 @@ void Flip(RunType& run) {
   GrWindow::ChangeVisualPage(run.VisualPage);
 }
 
-void TextAt(std::uint16_t block, PointType at) {
-  DiskText::LoadText(block);
-  TextDisp::ShowTextXY(at.X, at.Y);
-}
-
 // A picture under the title strap on the hidden page, which stays hidden.
 struct StrapColorsType {
   ColorType Text = 59, TopEdge = 63, BottomEdge = 3, Backdrop = BackgroundColor;
@@ -95,27 +96,6 @@ void TitledPicture(RunType& run, ImageIdentifierType picture, StrapColorsType co
 
 void Overlay(const RunType& run, ImageIdentifierType picture, PointType at) {
   PcxDisp::DisplayPcxFileAtXYWithoutResettingGraphicsNoBackdrop(picture, HiddenPage(run), at.X, at.Y);
-}
-
-// A frame's first strip has next step 0: a next request adds a second text, after addOn when one is
-// given, to the same picture; any other request leaves the frame.
-void SecondTextOnNext(RunType& run, std::uint16_t back, std::uint16_t block, PointType at, std::uint16_t next,
-                      void (*addOn)() = nullptr) {
-  if (LessonFrames::Strip(run, back, 0) != MeaningType::Next)
-    return;
-  if (addOn != nullptr)
-    addOn();
-  TextAt(block, at);
-  LessonFrames::Strip(run, back, next);
-}
-
-struct SlotPercentType {
-  ColorType Slot;
-  std::int16_t Red, Green, Blue;
-};
-
-void Redefine(const SlotPercentType& color) {
-  VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(color.Slot, color.Red, color.Green, color.Blue);
 }
 
 void Start(RunType&) {
@@ -183,9 +163,14 @@ void AccelerationOfAirAnnotation() {
 void AirAcceleratedDown(RunType& run) {
   FlowPastTheWing(run);
   VgaColor::RestoreVgaColors();
-  TextAt(TextIndex.LiftAcceleratesAirDown, {20, 230});
+  ShowTextAt(At(TextIndex.LiftAcceleratesAirDown, 20, 230));
   AccelerationOfAirAnnotation();
-  SecondTextOnNext(run, 10, TextIndex.LiftIsReaction, {340, 40}, 10, Diagrams::LiftVerticalVectorAnnotation);
+  // Next adds the lift with its text.
+  if (LessonFrames::Strip(run, 10, 0) != MeaningType::Next)
+    return;
+  Diagrams::LiftVerticalVectorAnnotation();
+  ShowTextAt(At(TextIndex.LiftIsReaction, 340, 40));
+  LessonFrames::Strip(run, 10, 10);
 }
 
 // The still flow lines round the wing drawn by the program, with one text, or two in turn.
@@ -197,21 +182,20 @@ struct FlowLinesType {
   std::uint16_t TextBlock = 0;
   PointType TextAt;
   std::uint16_t Back = 0;
-  std::optional<std::uint16_t> SecondTextBlock{};
-  PointType SecondTextAt{};
+  TextPlaceType Second{};
   std::uint16_t Next = 0;
 };
 
 using enum ImageIdentifierType;
 // clang-format off
 constexpr std::array FlowLinesRows{
-    //            frame picture   offset 0 airframe wing          text                               at          back  second text                         at          next
-    FlowLinesType{ 70,  FloLins4, true,    true,    NoseUp,       TextIndex.AirPassingOver,          {200, 40},  10,   TextIndex.AirPassingUnder,          {20, 280},   5},
-    FlowLinesType{ 75,  FloLins4, true,    true,    NoseUp,       TextIndex.SuctionIsMostImportant,  {200, 40},   5,   TextIndex.SuctionIsMostImportant2,  {20, 280},   5},
-    FlowLinesType{120,  FloLins4, false,   false,   NoseUp,       TextIndex.LiftOverTravelsFurther,  { 50, 260}, 10,   TextIndex.SoGoesFaster,             {310, 40},  10},
-    FlowLinesType{190,  FloLins0, false,   false,   Level,        TextIndex.NextToIncAOfAInStages,   { 50, 270},  2,   std::nullopt,                       {},         10},
-    FlowLinesType{210,  FloLins6, true,    false,   NearTheStall, TextIndex.StallAngle,              { 30, 270}, 20,   std::nullopt,                       {},          2},
-    FlowLinesType{212,  FloLins6, true,    false,   NearTheStall, TextIndex.StallAngle2,             { 30, 270},  2,   std::nullopt,                       {},          3},
+    //            frame picture   offset 0 airframe wing          text                               at          back  second text                                 next
+    FlowLinesType{ 70,  FloLins4, true,    true,    NoseUp,       TextIndex.AirPassingOver,          {200, 40},  10,   At(TextIndex.AirPassingUnder, 20, 280),          5},
+    FlowLinesType{ 75,  FloLins4, true,    true,    NoseUp,       TextIndex.SuctionIsMostImportant,  {200, 40},   5,   At(TextIndex.SuctionIsMostImportant2, 20, 280),  5},
+    FlowLinesType{120,  FloLins4, false,   false,   NoseUp,       TextIndex.LiftOverTravelsFurther,  { 50, 260}, 10,   At(TextIndex.SoGoesFaster, 310, 40),            10},
+    FlowLinesType{190,  FloLins0, false,   false,   Level,        TextIndex.NextToIncAOfAInStages,   { 50, 270},  2,   NoText,                                         10},
+    FlowLinesType{210,  FloLins6, true,    false,   NearTheStall, TextIndex.StallAngle,              { 30, 270}, 20,   NoText,                                          2},
+    FlowLinesType{212,  FloLins6, true,    false,   NearTheStall, TextIndex.StallAngle2,             { 30, 270},  2,   NoText,                                          3},
 };
 // clang-format on
 
@@ -228,11 +212,7 @@ void FlowLines(RunType& run) {
   Flip(run);
   VgaColor::RestoreVgaColors();
   TextDisp::ShowTextXY(row.TextAt.X, row.TextAt.Y);
-  if (row.SecondTextBlock) {
-    SecondTextOnNext(run, row.Back, *row.SecondTextBlock, row.SecondTextAt, row.Next);
-  } else {
-    LessonFrames::Strip(run, row.Back, row.Next);
-  }
+  LessonTexts::SecondTextOnNext(run, row.Second, row.Back, row.Next);
 }
 
 // The chord line, thick, from the leading edge to the trailing edge of the wing root, labelled.
@@ -296,7 +276,7 @@ void AngleOfAttack(RunType& run) {
   DiskText::LoadText(TextIndex.AngleOfAttackDefined);
   ShowWithStandardColors(run);
   TextDisp::ShowTextXY(20, 280);
-  SecondTextOnNext(run, 10, TextIndex.HorizontalForSimplicity, {210, 50}, 10);
+  LessonTexts::SecondTextOnNext(run, At(TextIndex.HorizontalForSimplicity, 210, 50), 10, 10);
 }
 
 void PushAndSuck(RunType& run) {
@@ -309,24 +289,23 @@ void PushAndSuck(RunType& run) {
 
 void SuctionAndVenturi(RunType& run) {
   FlowPastTheWing(run);
-  TextAt(TextIndex.SuctionVenturi, {35, 265});
-  SecondTextOnNext(run, 10, TextIndex.VenturiBasis, {290, 60}, 10);
+  ShowTextAt(At(TextIndex.SuctionVenturi, 35, 265));
+  LessonTexts::SecondTextOnNext(run, At(TextIndex.VenturiBasis, 290, 60), 10, 10);
 }
 
-// The venturi picture in greys, some set before it is shown and the rest after.
-constexpr std::array<SlotPercentType, 5> VenturiGreysBeforeFlip{
+// The pictures' recolourings are in percent. The venturi picture is in greys, some set before it
+// is shown and the rest after.
+constexpr std::array<SlotColorType, 5> VenturiGreysBeforeFlip{
     {{1, 39, 39, 39}, {3, 59, 59, 59}, {4, 69, 69, 69}, {57, 75, 75, 75}, {60, 91, 91, 91}}};
-constexpr std::array<SlotPercentType, 4> VenturiGreysAfterFlip{
+constexpr std::array<SlotColorType, 4> VenturiGreysAfterFlip{
     {{2, 50, 50, 50}, {5, 80, 80, 80}, {58, 86, 86, 86}, {61, 83, 83, 83}}};
 
 void Venturi(RunType& run) {
   DiskText::LoadText(TextIndex.Venturi);
   TitledPicture(run, Venturi1, {.Backdrop = 0});
-  for (const SlotPercentType& grey : VenturiGreysBeforeFlip)
-    Redefine(grey);
+  SharedDemonstrations::RecolourInPercent(VenturiGreysBeforeFlip);
   Flip(run);
-  for (const SlotPercentType& grey : VenturiGreysAfterFlip)
-    Redefine(grey);
+  SharedDemonstrations::RecolourInPercent(VenturiGreysAfterFlip);
   TextDisp::ShowTextXY(210, 250);
   LessonFrames::Strip(run, 10, 10);
   VgaColor::RestoreVgaColors();
@@ -349,39 +328,37 @@ void Flight(RunType& run) {
 void TowardsTheStall(RunType& run) {
   PcxFx::FlowTransitionEffect(AirDots0, AirDots2, AirDots4, AirDots6, CombinedTitle, Hang2D::WingSideView,
                               Level, -0.15, -0.3, NearTheStall, FloLins6, run.VisualPage);
-  TextAt(TextIndex.ThisIsTheStall, {20, 275});
+  ShowTextAt(At(TextIndex.ThisIsTheStall, 20, 275));
   LessonFrames::Strip(run, 10, 10);
 }
 
 // The carrier deck's colours, in the evening light.
-constexpr std::array<SlotPercentType, 10> DeckColorSettings{{{1, 61, 48, 30},
-                                                             {2, 28, 39, 31},
-                                                             {3, 70, 0, 0},
-                                                             {4, 100, 52, 0},
-                                                             {5, 70, 55, 44},
-                                                             {57, 72, 67, 55},
-                                                             {58, 94, 83, 39},
-                                                             {60, 100, 63, 34},
-                                                             {61, 95, 88, 61},
-                                                             {62, 95, 91, 78}}};
+constexpr std::array<SlotColorType, 10> DeckColorSettings{{{1, 61, 48, 30},
+                                                           {2, 28, 39, 31},
+                                                           {3, 70, 0, 0},
+                                                           {4, 100, 52, 0},
+                                                           {5, 70, 55, 44},
+                                                           {57, 72, 67, 55},
+                                                           {58, 94, 83, 39},
+                                                           {60, 100, 63, 34},
+                                                           {61, 95, 88, 61},
+                                                           {62, 95, 91, 78}}};
 
 void DeckColors() {
-  for (const SlotPercentType& color : DeckColorSettings)
-    Redefine(color);
+  SharedDemonstrations::RecolourInPercent(DeckColorSettings);
   VgaColor::RestoreVgaColor(59);
 }
 
 // The blues of the cloud deck above which the aircraft is drawn.
-constexpr std::array<SlotPercentType, 6> CloudDeckColors{{{1, 89, 89, 100},
-                                                          {2, 80, 80, 100},
-                                                          {3, 73, 73, 100},
-                                                          {5, 61, 61, 100},
-                                                          {58, 30, 30, 100},
-                                                          {59, 20, 20, 100}}};
+constexpr std::array<SlotColorType, 6> CloudDeckColors{{{1, 89, 89, 100},
+                                                        {2, 80, 80, 100},
+                                                        {3, 73, 73, 100},
+                                                        {5, 61, 61, 100},
+                                                        {58, 30, 30, 100},
+                                                        {59, 20, 20, 100}}};
 
 void HijackColorsForCloudDekPcx() {
-  for (const SlotPercentType& color : CloudDeckColors)
-    Redefine(color);
+  SharedDemonstrations::RecolourInPercent(CloudDeckColors);
   for (const ColorType color : std::array<ColorType, 4>{4, 57, 60, 62})
     VgaColor::RestoreVgaColor(color);
 }
@@ -404,7 +381,7 @@ void AircraftOverTheCloudDeck(RunType& run, ImageIdentifierType wing, PointType 
 }
 
 void CloudDeckColorsOnView() {
-  Redefine({61, 89, 89, 89});
+  VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(61, 89, 89, 89);
   HijackColorsForCloudDekPcx();
 }
 
@@ -412,7 +389,7 @@ void Approach(RunType& run) {
   DiskText::LoadText(TextIndex.F8Intro);
   TitledPicture(run, F8Down, ApproachStrap);
   DeckColors();
-  Redefine({59, 16, 33, 20});
+  VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(59, 16, 33, 20);
   Flip(run);
   TextDisp::ShowTextXYWithBox(350, 250);
   LessonFrames::Strip(run, 10, 10);
@@ -472,15 +449,14 @@ void BetterViewOfTheDeck(RunType& run) {
   LessonFrames::Strip(run, 0, 5);
 }
 
-// The lesson's end: its own closing page, or the closing quotation once all four parts are done.
+// The lesson's end: its own closing page, or the closing quotation once all four parts are done;
+// back from either to the last page (330), on to the menu frame.
 void Completion(RunType& run) {
-  constexpr std::uint16_t LastPage = 330;
-  if (Diagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, LastPage))
+  constexpr std::uint16_t Back = 10, Next = 10;
+  if (Diagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, Back, Next))
     return;
-  DiskText::LoadText(TextIndex.LiftLast);
-  ScreenText.WholeOrPartialGliderArt = Art::ZoomedRightIn;
-  TextDisp::ShowTextLettingUserSeeTextGoOn(run.VisualPage);
-  LessonFrames::Strip(run, 10, 10);
+  LessonFrames::ShowPage(run, TextIndex.LiftLast, Art::ZoomedRightIn, Show::PageLettingUserSeeTextGoOn);
+  LessonFrames::Strip(run, Back, Next);
 }
 
 using LessonFrames::MenuFrame;

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <optional>
-#include <span>
 
 #include "glider/hang_2d.h"
 #include "lessons/demonstrations.h"
 #include "lessons/frame_rows.h"
+#include "lessons/lesson_texts.h"
 #include "lessons/principles_diagrams.h"
 #include "lessons/sections.h"
 #include "lessons/shared_demonstrations.h"
@@ -27,7 +27,10 @@ namespace {
 using Demonstrations::BackgroundColor;
 using FrameRows::RowOf;
 using LessonFrames::RunType;
+using LessonFrames::ShowPage;
+using LessonTexts::TextPlaceType;
 using SharedDemonstrations::CurveType;
+using SharedDemonstrations::SlotColorType;
 using Art = WholeOrPartialGliderArtType;
 using Image = PcxDisp::ImageIdentifierType;
 using Show = LessonFrames::TextShowType;
@@ -66,44 +69,6 @@ void Flip(RunType& run) {
   GrWindow::ChangeVisualPage(run.VisualPage);
 }
 
-// A text written at a point of a drawing or a picture, plain or on a raised box; block 0 is none.
-struct PlacedTextType {
-  std::uint16_t Block = 0;
-  PointType At{};
-  bool Boxed = false;
-};
-
-void ShowLoaded(const PlacedTextType& text) {
-  if (text.Boxed) {
-    TextDisp::ShowTextXYWithBox(text.At.X, text.At.Y);
-  } else {
-    TextDisp::ShowTextXY(text.At.X, text.At.Y);
-  }
-}
-
-// The strip under the first text; where the frame has a second text, it is added to the same screen
-// on a next request and the strip waits again. Back at either step leaves the frame.
-void SecondTextAndStrip(RunType& run, const PlacedTextType& second, std::uint16_t back, std::uint16_t next) {
-  if (second.Block != 0) {
-    if (LessonFrames::Strip(run, back, 0) != MeaningType::Next)
-      return;
-    DiskText::LoadText(second.Block);
-    ShowLoaded(second);
-  }
-  LessonFrames::Strip(run, back, next);
-}
-
-void ShowPage(RunType& run, std::uint16_t block, std::optional<Art> art, Show show) {
-  DiskText::LoadText(block);
-  if (art)
-    ScreenText.WholeOrPartialGliderArt = *art;
-  if (show == Show::Page) {
-    TextDisp::ShowText(run.VisualPage);
-  } else {
-    TextDisp::ShowTextLettingUserSeeTextGoOn(run.VisualPage);
-  }
-}
-
 using GlideType = void (*)(std::uint8_t glideRatio, bool thermalRequired, std::uint8_t& visualPage);
 
 // The glide that the screen announces plays on the next request only, the frame counter already on
@@ -117,14 +82,14 @@ void StripThenGlide(RunType& run, std::uint16_t back, std::uint16_t next, GlideT
 // The glide-ratio diagram, with a text and then a second one beside it.
 struct GlideRatioDiagramType {
   std::uint16_t Frame = 0;
-  PlacedTextType First, Second;
+  TextPlaceType First, Second;
 };
 
 // clang-format off
 constexpr std::array GlideRatioDiagramRows{
-    GlideRatioDiagramType{10, {TextIndex.Parallelogram,    {14, 220}}, {TextIndex.GlideRatioDefined,   {14, 80}}},
-    GlideRatioDiagramType{20, {TextIndex.GrIsLD,           {14,  80}}, {TextIndex.IndicatesEfficiency, {20, 275}}},
-    GlideRatioDiagramType{30, {TextIndex.CantIncreaseLift, {20,  60}}, {TextIndex.MustReduceDrag,      {20, 277}}},
+    GlideRatioDiagramType{10, {TextIndex.Parallelogram,    14, 220}, {TextIndex.GlideRatioDefined,   14, 80}},
+    GlideRatioDiagramType{20, {TextIndex.GrIsLD,           14,  80}, {TextIndex.IndicatesEfficiency, 20, 275}},
+    GlideRatioDiagramType{30, {TextIndex.CantIncreaseLift, 20,  60}, {TextIndex.MustReduceDrag,      20, 277}},
 };
 // clang-format on
 
@@ -133,8 +98,8 @@ void GlideRatioDiagram(RunType& run) {
   constexpr const GlideRatioDiagramType& row = RowOf(GlideRatioDiagramRows, Frame);
   DiskText::LoadText(row.First.Block);
   Diagrams::GlideRatioVectorDiagramWithAerodynamicInsteadOfVertical(run.VisualPage);
-  ShowLoaded(row.First);
-  SecondTextAndStrip(run, row.Second, 10, 10);
+  LessonTexts::ShowLoadedTextAt(row.First);
+  LessonTexts::SecondTextOnNext(run, row.Second, 10, 10);
 }
 
 // Mountains ahead, seen past the glider's own sail; the glide at ratio 6 on the next request.
@@ -227,7 +192,7 @@ void SubtitledPage(RunType& run) {
 struct ChartType {
   std::uint16_t Frame = 0;
   CurveType Curve = CurveType::NoCurves;
-  PlacedTextType Text;
+  TextPlaceType Text;
   std::uint16_t Back = 0, Next = 0;
 };
 
@@ -235,14 +200,14 @@ constexpr bool Boxed = true;
 
 // clang-format off
 constexpr std::array ChartRows{
-    ChartType{130, CurveType::TotalDrag,              {TextIndex.TotalDragGraph,       {125, 184}},        10, 10},
-    ChartType{160, CurveType::ProfileDrag,            {TextIndex.ProfileGraph,         { 60,  66}},        10, 10},
-    ChartType{170, CurveType::NoCurves,               {TextIndex.CalculatingInduced,   {130, 150}},        10, 10},
-    ChartType{180, CurveType::InducedDrag,            {TextIndex.InducedGraph,         {160, 110}},        10, 10},
-    ChartType{190, CurveType::ProfileAndInducedDrags, {TextIndex.ProfileAndInduced,    { 90,  60}},        10, 10},
-    ChartType{200, CurveType::AllDrags,               {TextIndex.CurvesCross,          { 80, 260}},        10,  5},
-    ChartType{205, CurveType::AllDrags,               {TextIndex.BestLDSpeed,          { 80, 260}},         5,  5},
-    ChartType{210, CurveType::AllDrags,               {TextIndex.ProfileEqualsInduced, { 60, 260}, Boxed},  5, 10},
+    ChartType{130, CurveType::TotalDrag,              {TextIndex.TotalDragGraph,       125, 184},        10, 10},
+    ChartType{160, CurveType::ProfileDrag,            {TextIndex.ProfileGraph,          60,  66},        10, 10},
+    ChartType{170, CurveType::NoCurves,               {TextIndex.CalculatingInduced,   130, 150},        10, 10},
+    ChartType{180, CurveType::InducedDrag,            {TextIndex.InducedGraph,         160, 110},        10, 10},
+    ChartType{190, CurveType::ProfileAndInducedDrags, {TextIndex.ProfileAndInduced,     90,  60},        10, 10},
+    ChartType{200, CurveType::AllDrags,               {TextIndex.CurvesCross,           80, 260},        10,  5},
+    ChartType{205, CurveType::AllDrags,               {TextIndex.BestLDSpeed,           80, 260},         5,  5},
+    ChartType{210, CurveType::AllDrags,               {TextIndex.ProfileEqualsInduced,  60, 260, Boxed},  5, 10},
 };
 // clang-format on
 
@@ -251,7 +216,7 @@ void Chart(RunType& run) {
   constexpr const ChartType& row = RowOf(ChartRows, Frame);
   DiskText::LoadText(row.Text.Block);
   SharedDemonstrations::DragChart(run.Viewport, CombinedTitle, LessonTint, row.Curve, run.VisualPage);
-  ShowLoaded(row.Text);
+  LessonTexts::ShowLoadedTextAt(row.Text);
   LessonFrames::Strip(run, row.Back, row.Next);
 }
 
@@ -290,10 +255,6 @@ void SkipOffer(RunType& run) {
 // The palettes of the history's pictures, each set over the standard colours, so that a picture
 // shows the same whichever way the user comes to it (after the licence's tinted page or the menu's
 // orange, or back from a recoloured picture).
-struct SlotColorType {
-  ColorType Slot;
-  std::int16_t Red, Green, Blue;
-};
 
 // The Comet on its mountain, in percentages: pale haze, greens, warm rock and sky.
 constexpr std::array<SlotColorType, 6> CometMountainPercents{{{61, 75, 89, 80},
@@ -307,20 +268,14 @@ constexpr std::array<SlotColorType, 1> SeagullGreys{{{61, 245, 245, 245}}};
 constexpr std::array<SlotColorType, 3> IcarusGreys{
     {{61, 245, 250, 250}, {5, 245, 248, 248}, {58, 225, 225, 225}}};
 
-void Redefine(std::span<const SlotColorType> colors) {
-  for (const SlotColorType& color : colors)
-    VgaColor::RedefineVgaColor(color.Slot, color.Red, color.Green, color.Blue);
-}
-
 void CometMountainColors() {
-  for (const SlotColorType& color : CometMountainPercents)
-    VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(color.Slot, color.Red, color.Green, color.Blue);
+  SharedDemonstrations::RecolourInPercent(CometMountainPercents);
 }
 void SeagullColors() {
-  Redefine(SeagullGreys);
+  SharedDemonstrations::Recolour(SeagullGreys);
 }
 void IcarusColors() {
-  Redefine(IcarusGreys);
+  SharedDemonstrations::Recolour(IcarusGreys);
 }
 
 // A picture's own recolouring; none for the standard colours.
@@ -353,46 +308,46 @@ struct HistoryType {
   Image Picture = Image::NoImage;
   std::optional<StrapColorsType> Strap{};
   PaletteType Palette = StandardColors;
-  PlacedTextType Text;
+  TextPlaceType Text;
   std::uint16_t Back = 0, Next = 0;
-  PlacedTextType Second{};
+  TextPlaceType Second{};
   bool Call = false;
 };
 
 constexpr StrapColorsType Cyan{3, 59, 56}, Light{59, 63, 3}, Blue{57, 3, 1};
 constexpr StrapColorsType White{63, 63, 61}, Grey{61, 63, 5};
-constexpr PlacedTextType NoSecondText{};
+constexpr TextPlaceType NoSecondText{};
 constexpr bool WithCall = true;
 
 // clang-format off
 constexpr std::array HistoryRows{
-    HistoryType{380, Image::BogRog,   Cyan,    StandardColors,      {TextIndex.Standard,         {360,  60}},        10, 5},
-    HistoryType{385, Image::Flexi,    Light,   StandardColors,      {TextIndex.FlexiFlyer,       {360, 280}, Boxed},  5, 5},
-    HistoryType{390, Image::BogRog,   Cyan,    StandardColors,      {TextIndex.StandardLD,       {360, 100}},         5, 10},
-    HistoryType{400, Image::SwallowT, Cyan,    StandardColors,      {TextIndex.SwallowT,         {360,  60}},        10, 3},
-    HistoryType{403, Image::StlBySea, Cyan,    StandardColors,      {TextIndex.WWSwallowT,       { 50, 280}},         3, 4},
-    HistoryType{407, Image::CBase,    Swapped, StandardColors,      {TextIndex.HiwayCBase,       {385, 280}},         4, 3},
-    HistoryType{410, Image::SwallowT, Cyan,    StandardColors,      {TextIndex.RadialTipBattens, {360,  60}},         3, 10},
-    HistoryType{420, Image::Sst,      Cyan,    StandardColors,      {TextIndex.Sst,              {330,  60}},        10, 10},
-    HistoryType{430, Image::Sst,      Cyan,    StandardColors,      {TextIndex.AirfoilKeels,     {330,  60}},        10, 10},
-    HistoryType{440, Image::Phoenix,  Cyan,    StandardColors,      {TextIndex.Phoenix,          {360,  60}},        10, 10},
-    HistoryType{450, Image::Phoenix,  Cyan,    StandardColors,      {TextIndex.StandUpKeels,     {360,  60}},        10, 10},
-    HistoryType{460, Image::Comet,    Cyan,    StandardColors,      {TextIndex.Comet,            {360,  60}},        10, 5},
-    HistoryType{465, Image::CometMnt, Light,   CometMountainColors, {TextIndex.KeelShift,        { 15, 170}},         5, 5},
-    HistoryType{470, Image::SDown,    Blue,    StandardColors,      {TextIndex.Lightning,        { 30,  70}},         5, 10},
-    HistoryType{480, Image::Comet,    Cyan,    StandardColors,      {TextIndex.NoDeflexors,      {360,  60}},        10, 10},
-    HistoryType{490, Image::Modern,   Cyan,    StandardColors,      {TextIndex.Modern,           {360,  60}},        10, 5},
-    HistoryType{495, Image::Cb240,    Blue,    StandardColors,      {TextIndex.Cb240,            {360,  60}},         5, 5,
-                {TextIndex.SeagullAircraft, {30, 270}}},
-    HistoryType{500, Image::Quicksil, Swapped, StandardColors,      {TextIndex.Quicksilver,      {360, 170}},         5, 5},
-    HistoryType{505, Image::Seagull5, White,   SeagullColors,       {TextIndex.Seagull5,         { 55,  45}},         5, 3,
+    HistoryType{380, Image::BogRog,   Cyan,    StandardColors,      {TextIndex.Standard,         360,  60},        10, 5},
+    HistoryType{385, Image::Flexi,    Light,   StandardColors,      {TextIndex.FlexiFlyer,       360, 280, Boxed},  5, 5},
+    HistoryType{390, Image::BogRog,   Cyan,    StandardColors,      {TextIndex.StandardLD,       360, 100},         5, 10},
+    HistoryType{400, Image::SwallowT, Cyan,    StandardColors,      {TextIndex.SwallowT,         360,  60},        10, 3},
+    HistoryType{403, Image::StlBySea, Cyan,    StandardColors,      {TextIndex.WWSwallowT,        50, 280},         3, 4},
+    HistoryType{407, Image::CBase,    Swapped, StandardColors,      {TextIndex.HiwayCBase,       385, 280},         4, 3},
+    HistoryType{410, Image::SwallowT, Cyan,    StandardColors,      {TextIndex.RadialTipBattens, 360,  60},         3, 10},
+    HistoryType{420, Image::Sst,      Cyan,    StandardColors,      {TextIndex.Sst,              330,  60},        10, 10},
+    HistoryType{430, Image::Sst,      Cyan,    StandardColors,      {TextIndex.AirfoilKeels,     330,  60},        10, 10},
+    HistoryType{440, Image::Phoenix,  Cyan,    StandardColors,      {TextIndex.Phoenix,          360,  60},        10, 10},
+    HistoryType{450, Image::Phoenix,  Cyan,    StandardColors,      {TextIndex.StandUpKeels,     360,  60},        10, 10},
+    HistoryType{460, Image::Comet,    Cyan,    StandardColors,      {TextIndex.Comet,            360,  60},        10, 5},
+    HistoryType{465, Image::CometMnt, Light,   CometMountainColors, {TextIndex.KeelShift,         15, 170},         5, 5},
+    HistoryType{470, Image::SDown,    Blue,    StandardColors,      {TextIndex.Lightning,         30,  70},         5, 10},
+    HistoryType{480, Image::Comet,    Cyan,    StandardColors,      {TextIndex.NoDeflexors,      360,  60},        10, 10},
+    HistoryType{490, Image::Modern,   Cyan,    StandardColors,      {TextIndex.Modern,           360,  60},        10, 5},
+    HistoryType{495, Image::Cb240,    Blue,    StandardColors,      {TextIndex.Cb240,            360,  60},         5, 5,
+                {TextIndex.SeagullAircraft, 30, 270}},
+    HistoryType{500, Image::Quicksil, Swapped, StandardColors,      {TextIndex.Quicksilver,      360, 170},         5, 5},
+    HistoryType{505, Image::Seagull5, White,   SeagullColors,       {TextIndex.Seagull5,          55,  45},         5, 3,
                 NoSecondText, WithCall},
-    HistoryType{508, Image::Seagull5, White,   SeagullColors,       {TextIndex.YouMayLaugh,      { 55,  45}},         3, 2},
-    HistoryType{510, Image::Icarus5,  Grey,    IcarusColors,        {TextIndex.Icarus5,          { 40, 280}},         2, 1},
+    HistoryType{508, Image::Seagull5, White,   SeagullColors,       {TextIndex.YouMayLaugh,       55,  45},         3, 2},
+    HistoryType{510, Image::Icarus5,  Grey,    IcarusColors,        {TextIndex.Icarus5,           40, 280},         2, 1},
     HistoryType{511, Image::SwiftLin, Swapped, SharedDemonstrations::HijackColorsForTreescape,
-                {TextIndex.SwiftPerfEluded, {30, 55}}, 1, 1},
+                {TextIndex.SwiftPerfEluded, 30, 55}, 1, 1},
     HistoryType{512, Image::Swift,    Swapped, SharedDemonstrations::HijackColorsForTreescape,
-                {TextIndex.SwiftCombined,   {30, 55}}, 1, 1},
+                {TextIndex.SwiftCombined,   30, 55}, 1, 1},
 };
 // clang-format on
 
@@ -407,10 +362,10 @@ void HistoryPicture(RunType& run) {
     PcxDisp::DisplayPcxFileUsingPageSwapWithoutResettingGraphics(row.Picture, run.VisualPage);
   }
   HistoryColors(row.Palette);
-  ShowLoaded(row.Text);
+  LessonTexts::ShowLoadedTextAt(row.Text);
   if (row.Call)
     PteroCall();
-  SecondTextAndStrip(run, row.Second, row.Back, row.Next);
+  LessonTexts::SecondTextOnNext(run, row.Second, row.Back, row.Next);
 }
 
 // Drawing a picture takes no time to speak of; the pause lets the first one be seen before the
@@ -441,18 +396,16 @@ void SwiftFlying(RunType& run) {
 // The lesson's end: its own closing page, or the closing quotation once all four parts are done.
 // Back from either goes to the last picture, or to the skip offer if the user skipped the history.
 void Completion(RunType& run) {
+  constexpr std::uint16_t Back = CompletionFrame - LastPictureFrame, Next = FinalMenuFrame - CompletionFrame;
   const TintType tint = ScreenText.Tint;
   const Art art = ScreenText.WholeOrPartialGliderArt;
-  if (Diagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, LastPictureFrame)) {
+  if (Diagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, Back, Next)) {
     // The quotation's pages set their own tint and framing; this lesson's pages keep theirs.
     ScreenText.Tint = tint;
     ScreenText.WholeOrPartialGliderArt = art;
-    // The shared rule steps on as if the menu frame lay ten after; here it lies five after.
-    if (run.UsersStripRequest != MeaningType::GoBack)
-      run.Frame = FinalMenuFrame;
   } else {
     ShowPage(run, TextIndex.Last, AsBefore, Show::PageLettingUserSeeTextGoOn);
-    LessonFrames::Strip(run, 2, 5);
+    LessonFrames::Strip(run, Back, Next);
   }
   if (SkipOn && run.UsersStripRequest == MeaningType::GoBack)
     run.Frame = SkipOfferFrame;

@@ -346,16 +346,16 @@ MeaningType QuillaryBrothersQuote(const LessonFrames::LevelType& level, std::uin
 }
 
 bool ClosingQuotationOnceAllPartsDone(LessonFrames::RunType& run, Sections::PartNumberType part,
-                                      std::uint16_t previousFrame) {
+                                      std::uint16_t back, std::uint16_t next) {
   Sections::Principles.PartsDone[part] = true;
   if (!Sections::AllPartsDone(Sections::Principles.PartsDone))
     return false;
   run.UsersStripRequest = QuillaryBrothersQuote(run.Level, run.VisualPage);
   if (run.UsersStripRequest == MeaningType::GoBack) {
-    run.Frame = previousFrame;
+    run.Frame = static_cast<std::uint16_t>(run.Frame - back);
   } else {
     Sections::ClearPartsDone(Sections::Principles.PartsDone);
-    run.Frame = static_cast<std::uint16_t>(run.Frame + 10);
+    run.Frame = static_cast<std::uint16_t>(run.Frame + next);
   }
   return true;
 }

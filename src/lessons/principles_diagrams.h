@@ -65,9 +65,10 @@ void GlideRatioVectorDiagramWithAerodynamicInsteadOfVertical(std::uint8_t& visua
 MeaningType QuillaryBrothersQuote(const LessonFrames::LevelType& level, std::uint8_t& visualPage);
 
 // A principles lesson's closing frame: marks the part done; once all four parts are done, shows the
-// closing quotation and answers true. Back from the quotation goes to previousFrame; any other way
-// out of it clears the marks and steps on to the menu frame after this one.
+// closing quotation in place of the lesson's closing page and answers true. Back from the quotation
+// steps back as the page would; any other way out of it clears the marks and steps on as the page
+// would, to the lesson's menu frame.
 bool ClosingQuotationOnceAllPartsDone(LessonFrames::RunType& run, Sections::PartNumberType part,
-                                      std::uint16_t previousFrame);
+                                      std::uint16_t back, std::uint16_t next);
 
 }  // namespace PrinciplesDiagrams

@@ -93,12 +93,6 @@ constexpr ColorType DirectionOfFlightColor = 2;
 constexpr PointType DirectionOfFlightTail{110, 165};
 constexpr PointType DirectionOfFlightHead{30, 165};
 
-// A palette slot's new colour, in the units of the operation that sets it.
-struct SlotColorType {
-  ColorType Slot;
-  std::int16_t Red, Green, Blue;
-};
-
 // The looping picture's sky, cloud and sun.
 constexpr std::array<SlotColorType, 3> LoopColors{{{61, 42, 37, 21}, {5, 63, 58, 40}, {62, 63, 32, 0}}};
 
@@ -109,10 +103,6 @@ constexpr std::array<SlotColorType, 3> RampColors{
 constexpr int PaletteSlots = 64;
 
 constexpr WingedCreatureCallDataType HawkCallData{{{{33, 20, +1, 10}, {0, 100, 0, 1}, {40, 10, -1, 20}}}};
-
-void Redefine(const SlotColorType& color) {
-  VgaColor::RedefineVgaColor(color.Slot, color.Red, color.Green, color.Blue);
-}
 
 constexpr std::array<SlotColorType, 9> TreescapeColors{{{1, 0, 33, 28},
                                                         {2, 34, 23, 19},
@@ -151,8 +141,7 @@ void DirectionOfFlightAnnotation(double angle) {
 void LoopingSigma(std::string_view titleString, std::uint8_t& visualPage) {
   PcxDisp::DisplayPcxFileWithTitleBarWithoutResettingGraphics(PcxDisp::ImageIdentifierType::Loop, 59,
                                                               titleString, 63, 3, visualPage);
-  for (const SlotColorType& color : LoopColors)
-    Redefine(color);
+  Recolour(LoopColors);
 }
 
 DragValuesType DragValues() {
@@ -241,9 +230,18 @@ void HawkCall() {
   WingedCreatureCall(HawkCallData);
 }
 
+void RecolourInPercent(std::span<const SlotColorType> colors) {
+  for (const SlotColorType& color : colors)
+    VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(color.Slot, color.Red, color.Green, color.Blue);
+}
+
+void Recolour(std::span<const SlotColorType> colors) {
+  for (const SlotColorType& color : colors)
+    VgaColor::RedefineVgaColor(color.Slot, color.Red, color.Green, color.Blue);
+}
+
 void HijackColorsForRampArea() {
-  for (const SlotColorType& color : RampColors)
-    Redefine(color);
+  Recolour(RampColors);
   for (int slot = 0; slot < PaletteSlots; ++slot) {
     const bool recoloured =
         std::ranges::any_of(RampColors, [slot](const SlotColorType& color) { return color.Slot == slot; });
@@ -253,9 +251,7 @@ void HijackColorsForRampArea() {
 }
 
 void HijackColorsForTreescape() {
-  for (const SlotColorType& color : TreescapeColors) {
-    VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(color.Slot, color.Red, color.Green, color.Blue);
-  }
+  RecolourInPercent(TreescapeColors);
 }
 
 }  // namespace SharedDemonstrations

@@ -1,13 +1,15 @@
 // SharedDemonstrations: the small scenes that several lessons show: the labelled arrows of the
 // weight and the direction of flight, the looping picture, the chart of drag against airspeed, a
-// bird's call on the speaker, and the palette settings of photographs. Each draws a complete
-// picture (or plays or sets the palette) and returns; none waits for the user or touches the strip.
+// bird's call on the speaker, and the palette settings of photographs, with the tables in which
+// every lesson gives a picture's own colours. Each draws a complete picture (or plays or sets the
+// palette) and returns; none waits for the user or touches the strip.
 // The glider scenes seen from behind and in profile are GliderScenes.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "glider/indexed_arrays.h"
@@ -79,6 +81,16 @@ using WingedCreatureCallDataType = OneBasedArray<WingedCreatureCallPhaseType, 3>
 void WingedCreatureCall(const WingedCreatureCallDataType& data);
 // A hawk's cry: a rising warble, a pause, and a quicker falling one, about half a second.
 void HawkCall();
+
+// A palette slot and the colour a picture wants in it: red, green and blue as percentages of full
+// brightness (RecolourInPercent), or in the palette's own units, of which it keeps the low six bits
+// (Recolour).
+struct SlotColorType {
+  ColorType Slot = 0;
+  std::int16_t Red = 0, Green = 0, Blue = 0;
+};
+void RecolourInPercent(std::span<const SlotColorType> colors);
+void Recolour(std::span<const SlotColorType> colors);
 
 // The colours of the launch ramp: three slots recoloured, every other slot standard.
 void HijackColorsForRampArea();

@@ -9,6 +9,7 @@
 #include "lessons/centre_of_pressure.h"
 #include "lessons/demonstrations.h"
 #include "lessons/frame_rows.h"
+#include "lessons/lesson_texts.h"
 #include "lessons/scenery_text.h"
 #include "lessons/sections.h"
 #include "lessons/washout_views.h"
@@ -82,16 +83,11 @@ void Glider(double elevation, double pilotShift) {
   Hang2D::HangGliderSideView(SideViewOffset(), elevation, pilotShift, 1.0);
 }
 
-void TextAt(std::uint16_t block, PointType at) {
-  DiskText::LoadText(block);
-  TextDisp::ShowTextXY(at.X, at.Y);
-}
-
 // A strip whose Resume (after the licence or the menu) shows the frame before, so that an
 // animation that carries the attitude on is not run again from the middle.
 void StripResumingBefore(RunType& run, std::uint16_t back, std::uint16_t next, std::uint16_t resumeTo) {
-  if (LessonFrames::Strip(run, back, next) == MeaningType::Resume)
-    run.Frame = static_cast<std::uint16_t>(run.Frame - resumeTo);
+  LessonFrames::Strip(run, back, next);
+  LessonFrames::ResumeBefore(run, resumeTo);
 }
 
 void Start(RunType&) {
@@ -124,7 +120,7 @@ void CentreOfPressureDefined(RunType& run) {
   TextDisp::ShowTextXY(30, 260);
   if (LessonFrames::Strip(run, 10, 0) != MeaningType::Next)
     return;
-  TextAt(TextIndex.CPDefined2, {30, 40});
+  LessonTexts::ShowTextAt(LessonTexts::At(TextIndex.CPDefined2, 30, 40));
   Graph::SetTextJustify(Graph::CenterText, Graph::TopText);
   Graph::SetColor(60);
   const BoundedString<30> cofP = DiskText::LoadString(TextIndex.CofP).View();
@@ -408,10 +404,7 @@ void Dihedral(RunType& run) {
 void DihedralTwoTexts(RunType& run) {
   DihedralPicture(run, TextIndex.RollStability1B);
   TextDisp::ShowTextXY(30, 210);
-  if (LessonFrames::Strip(run, 2, 0) != MeaningType::Next)
-    return;
-  TextAt(TextIndex.RollStability1C, {30, 290});
-  LessonFrames::Strip(run, 2, 2);
+  LessonTexts::SecondTextOnNext(run, LessonTexts::At(TextIndex.RollStability1C, 30, 290), 2, 2);
 }
 
 // A glider with dihedral, named on its picture.

@@ -11,6 +11,7 @@
 #include "lessons/annotation_lines.h"
 #include "lessons/demonstrations.h"
 #include "lessons/frame_rows.h"
+#include "lessons/lesson_texts.h"
 #include "lessons/scenery_text.h"
 #include "lessons/sections.h"
 #include "lessons/shared_demonstrations.h"
@@ -33,6 +34,8 @@ namespace {
 
 using Demonstrations::BackgroundColor;
 using LessonFrames::RunType;
+using LessonTexts::At;
+using LessonTexts::BoxedAt;
 using PcxDisp::ImageIdentifierType;
 using SceneryText::StepType;
 using SharedDemonstrations::LiftVectorHead;
@@ -91,11 +94,6 @@ void Weight() {
   SharedDemonstrations::WeightVectorAnnotation();
 }
 
-void TextAt(std::uint16_t block, PointType at) {
-  DiskText::LoadText(block);
-  TextDisp::ShowTextXY(at.X, at.Y);
-}
-
 // The vertical resultant, the lift straight up from the wing, with its two-line caption.
 constexpr ColorType ResultantColor = 20;
 constexpr ColorType OriginalResultantColor = 7;
@@ -134,28 +132,21 @@ void ShrunkAndOriginalVerticalResultantAnnotation() {
   ShrunkVerticalResultantAnnotation();
 }
 
-// The picture of flying in the rain, in its own colours.
-struct PercentColourType {
-  ColorType Slot;
-  std::int16_t Red, Green, Blue;
-};
-constexpr std::array<PercentColourType, 10> RainColours{{{1, 63, 58, 50},
-                                                         {2, 81, 66, 53},
-                                                         {3, 95, 75, 58},
-                                                         {5, 72, 69, 55},
-                                                         {20, 23, 64, 81},
-                                                         {57, 23, 78, 100},
-                                                         {58, 73, 73, 75},
-                                                         {59, 81, 81, 81},
-                                                         {61, 88, 88, 88},
-                                                         {62, 94, 94, 94}}};
+// The picture of flying in the rain, in its own colours, in percent.
+constexpr std::array<SharedDemonstrations::SlotColorType, 10> RainColours{{{1, 63, 58, 50},
+                                                                           {2, 81, 66, 53},
+                                                                           {3, 95, 75, 58},
+                                                                           {5, 72, 69, 55},
+                                                                           {20, 23, 64, 81},
+                                                                           {57, 23, 78, 100},
+                                                                           {58, 73, 73, 75},
+                                                                           {59, 81, 81, 81},
+                                                                           {61, 88, 88, 88},
+                                                                           {62, 94, 94, 94}}};
 
 void RainLanzImage(RunType& run) {
   PcxDisp::DisplayPcxFileUsingPageSwapWithoutResettingGraphics(ImageIdentifierType::RainLanz, run.VisualPage);
-  for (const PercentColourType& colour : RainColours) {
-    VgaColor::RedefineVgaColorUsingDeluxePaintPercentValues(colour.Slot, colour.Red, colour.Green,
-                                                            colour.Blue);
-  }
+  SharedDemonstrations::RecolourInPercent(RainColours);
 }
 
 void Start(RunType&) {
@@ -251,10 +242,7 @@ void SlowFlightLevelPath(RunType& run) {
   DiskText::LoadText(TextIndex.HeightLoss5A);
   SlowFlightDiagram(run);
   TextDisp::ShowTextXY(360, 50);
-  if (LessonFrames::Strip(run, 15, 0) != MeaningType::Next)
-    return;
-  TextAt(TextIndex.HeightLoss5B, {20, 280});
-  LessonFrames::Strip(run, 15, 5);
+  LessonTexts::SecondTextOnNext(run, At(TextIndex.HeightLoss5B, 20, 280), 15, 5);
 }
 
 void SuctionReminder(RunType& run) {
@@ -290,7 +278,7 @@ void ResultantShrinks(RunType& run) {
   if (LessonFrames::Strip(run, 20, 0) != MeaningType::Next)
     return;
   ShrunkAndOriginalVerticalResultantAnnotation();
-  TextAt(TextIndex.HeightLoss6A, {360, 50});
+  LessonTexts::ShowTextAt(At(TextIndex.HeightLoss6A, 360, 50));
   DiskText::LoadText(TextIndex.HeightLoss6B);
   if (LessonFrames::Strip(run, 20, 0) != MeaningType::Next)
     return;
@@ -315,12 +303,8 @@ void PathSteepens(RunType& run) {
                               CombinedTitle, Hang2D::WingSideView, Stalled, Stalled, NoAngle, NoAngle,
                               ImageIdentifierType::FloLin8S, run.VisualPage);
   Flight(SteepDescent);
-  TextAt(TextIndex.HeightLoss7A, {30, 260});
-  if (LessonFrames::Strip(run, 10, 0) != MeaningType::Next)
-    return;
-  DiskText::LoadText(TextIndex.HeightLoss7B);
-  TextDisp::ShowTextXYWithBox(300, 50);
-  LessonFrames::Strip(run, 10, 10);
+  constexpr std::array Texts{At(TextIndex.HeightLoss7A, 30, 260), BoxedAt(TextIndex.HeightLoss7B, 300, 50)};
+  LessonTexts::TextsOneAtATime(run, Texts, 10, 10);
 }
 
 void SteepPath(RunType& run) {
@@ -339,14 +323,9 @@ void NoseDropsIntoDive(RunType& run) {
                               ImageIdentifierType::AirDot8L, Omitted, CombinedTitle, Hang2D::WingSideView,
                               SlowFlight, 0.0, Diving, NoAngle, ImageIdentifierType::FloLin8L,
                               run.VisualPage);
-  TextAt(TextIndex.HeightLoss9A, {30, 60});
-  if (LessonFrames::Strip(run, 10, 0) != MeaningType::Next)
-    return;
-  TextAt(TextIndex.HeightLoss9B, {190, 220});
-  if (LessonFrames::Strip(run, 10, 0) != MeaningType::Next)
-    return;
-  TextAt(TextIndex.EntailsDiving1, {390, 280});
-  LessonFrames::Strip(run, 10, 10);
+  constexpr std::array Texts{At(TextIndex.HeightLoss9A, 30, 60), At(TextIndex.HeightLoss9B, 190, 220),
+                             At(TextIndex.EntailsDiving1, 390, 280)};
+  LessonTexts::TextsOneAtATime(run, Texts, 10, 10);
 }
 
 // A picture on its own page with a boxed text.

@@ -8,7 +8,9 @@
 #include "glider/simulate.h"
 #include "lessons/demonstrations.h"
 #include "lessons/glider_scenes.h"
+#include "lessons/lesson_questions.h"
 #include "lessons/lesson_texts.h"
+#include "lessons/scenery_text.h"
 #include "lessons/sections.h"
 #include "platform/gr_window.h"
 #include "platform/init_graf.h"
@@ -16,10 +18,8 @@
 #include "platform/screen_types.h"
 #include "platform/vga_color.h"
 #include "present/disk_text.h"
-#include "present/global_texts.h"
 #include "present/mult.h"
 #include "present/pcx_disp.h"
-#include "present/strip.h"
 #include "present/text_disp.h"
 #include "present/title_strap.h"
 
@@ -32,8 +32,7 @@ using LessonFrames::RunType;
 using LessonTexts::At;
 using LessonTexts::BoxedAt;
 using LessonTexts::NoText;
-using LessonTexts::ShowTextAt;
-using LessonTexts::TextPlaceType;
+using LessonTexts::Steps;
 using PcxDisp::ImageIdentifierType;
 using Art = WholeOrPartialGliderArtType;
 using Show = LessonFrames::TextShowType;
@@ -61,23 +60,6 @@ void Start(RunType&) {
   CombinedTitle = Demonstrations::CombinedTitle(ScreenText.TitleString, ScreenText.SubtitleString);
   ScreenText.Tint = TintType::CyanTint;
   MultInfo = {};
-}
-
-// A picture (a scene, which ends on show), its text and the strip.
-template <FrameFunctionType Picture, TextPlaceType Text, std::uint16_t Back = 10, std::uint16_t Next = 10>
-void Scene(RunType& run) {
-  Picture(run);
-  ShowTextAt(Text);
-  LessonFrames::Strip(run, Back, Next);
-}
-
-// Two texts on one picture: the first strip stays on the frame on Next, which adds the second text
-// without redrawing the picture; any other answer is acted on at once.
-template <FrameFunctionType Picture, TextPlaceType First, TextPlaceType Second, std::uint16_t Back = 10>
-void TwoTexts(RunType& run) {
-  Picture(run);
-  constexpr std::array Texts{First, Second};
-  LessonTexts::TextsOneAtATime(run, Texts, Back, 10);
 }
 
 // The scenes, each drawn on the hidden page and shown.
@@ -145,29 +127,26 @@ void SceneryStayHidden(const RunType& run) {
 }
 
 template <std::uint16_t Block, std::uint16_t Back, std::uint16_t Next>
-void SceneryText(RunType& run) {
+void TextOverScenery(RunType& run) {
   DiskText::LoadText(Block);
-  SceneryStayHidden(run);
-  TextDisp::ShowTextCentered();
-  Backdrop::HijackColorsNow();
-  Flip(run);
+  SceneryText::Show(
+      {SceneryText::StepType::Text, SceneryText::StepType::Colours, SceneryText::StepType::Flip},
+      CombinedTitle, run.Viewport, run.VisualPage);
   LessonFrames::Strip(run, Back, Next);
 }
 
 // The flight, then what to make of it; whatever the answer, the question that follows starts with
 // no option marked.
 void Simulation(RunType& run) {
-  TwoTexts<Fly, BoxedAt(TextIndex.TurnsRealThingIsEasier, 30, 260),
-           BoxedAt(TextIndex.NoteConstantAirspeed, 170, 30)>(run);
+  Steps<Fly, 10, 10, BoxedAt(TextIndex.TurnsRealThingIsEasier, 30, 260),
+        BoxedAt(TextIndex.NoteConstantAirspeed, 170, 30)>(run);
   Mult::ZeroChosen(MultInfo.OptionsInfo);
 }
 
 // A text page. The simulator's colours before it leave colour 3 green; it is made cyan again.
 template <std::uint16_t Block, Art Framing, std::uint16_t Back, std::uint16_t Next>
 void PageWithCyanRestored(RunType& run) {
-  ScreenText.WholeOrPartialGliderArt = Framing;
-  DiskText::LoadText(Block);
-  TextDisp::ShowText(run.VisualPage);
+  LessonFrames::ShowPage(run, Block, Framing, Show::Page);
   VgaColor::RedefineVgaColor(3, 0, 234, 234);
   LessonFrames::Strip(run, Back, Next);
 }
@@ -181,44 +160,12 @@ void ExamineTheScene(RunType& run) {
   LessonFrames::Strip(run, 10, 10);
 }
 
-// A multiple-choice question over a scene. After the feedback to an option the strip waits with
-// BackAfterFeedback; going back then keeps the options marked. A strip item pressed during the
-// question is acted on with BackAfterStrip, and the marks go.
-struct QuestionType {
-  std::uint16_t Question = 0, Options = 0;
-  FrameFunctionType BackgroundStayHidden = nullptr;
-  void (*Feedback)(RunType& run, int option) = nullptr;
-  std::uint16_t BackAfterFeedback = 0, BackAfterStrip = 0, Next = 0;
-};
-
-void Ask(RunType& run, const QuestionType& question) {
-  Mult::DefaultColors(MultInfo.OptionsInfo);
-  Mult::ZeroQuestion(MultInfo.QuestionArray);
-  Mult::LoadQuestion(question.Question, MultInfo);
-  DiskText::LoadText(question.Options);
-  Mult::SetPromptLine(GlobalTexts.SelectOneOfTheAbove);
-  question.BackgroundStayHidden(run);
-  Mult::ShowMultVerticallyShifted(MultInfo, static_cast<std::int16_t>(-3 * InitGraf::CharacterDepth()));
+// A question's box moved up by three lines over its scene, and shown.
+template <FrameFunctionType BackgroundStayHidden>
+void OverTheScene(RunType& run, Mult::MultInfoType& multInfo) {
+  BackgroundStayHidden(run);
+  Mult::ShowMultVerticallyShifted(multInfo, static_cast<std::int16_t>(-3 * InitGraf::CharacterDepth()));
   Flip(run);
-
-  PcxDisp::SaveGraphArea(0, ToCoord(Strip::StripInfo.CommonInfo.TopY), ToCoord(run.Viewport.PixelsWide),
-                         ToCoord(run.Viewport.PixelsDeep));
-  for (MeaningType item :
-       {MeaningType::GoBack, MeaningType::Next, MeaningType::LastMenu, MeaningType::Licence})
-    Strip::ItemsActivatedArray[item] = true;
-  const MeaningType request = Mult::MultControl(run.Viewport, MultInfo.OptionsInfo, MultInfo.OptionItem,
-                                                MultInfo.NumberOfOptionsDisplay);
-  PcxDisp::RestoreLastSavedGraphArea();
-  TextDisp::ZeroText();
-
-  if (request == MeaningType::None) {
-    question.Feedback(run, MultInfo.OptionItem);
-    if (LessonFrames::Strip(run, question.BackAfterFeedback, question.Next) != MeaningType::GoBack)
-      Mult::ZeroChosen(MultInfo.OptionsInfo);
-  } else {
-    run.UsersStripRequest = LessonFrames::Process(run, question.BackAfterStrip, question.Next, request);
-    Mult::ZeroChosen(MultInfo.OptionsInfo);
-  }
 }
 
 // The scenery left by the flight. The flight wrote its status line on both pages and cleared it
@@ -233,13 +180,13 @@ void TurnsQuestionBackground(RunType& run) {
 
 // The right answer gets one line of praise; every other one the same explanation.
 void TurnsQuestionFeedback(RunType&, int option) {
-  Mult::ClearPrompt();
   if (option == TurnsMult1RightOption) {
+    Mult::ClearPrompt();
     ScreenText.StringsArray[1] = DiskText::LoadString(TextIndex.Good).View();
+    Mult::ShowFeedback();
   } else {
-    DiskText::LoadText(TextIndex.TurnsMult1Fb2);
+    LessonQuestions::FeedbackInTheBox(TextIndex.TurnsMult1Fb2);
   }
-  Mult::ShowFeedback();
 }
 
 void MainDangerBackground(RunType& run) {
@@ -260,30 +207,28 @@ void MainDangerFeedback(RunType& run, int option) {
     TextDisp::ShowTextCentered();
     Flip(run);
   } else {
-    Mult::ClearPrompt();
-    DiskText::LoadText(block);
-    Mult::ShowFeedback();
+    LessonQuestions::FeedbackInTheBox(block);
   }
 }
 
-constexpr QuestionType TurnsQuestion{.Question = TextIndex.TurnsMult1Q,
-                                     .Options = TextIndex.TurnsMult1Options,
-                                     .BackgroundStayHidden = TurnsQuestionBackground,
-                                     .Feedback = TurnsQuestionFeedback,
-                                     .BackAfterFeedback = 10,
-                                     .BackAfterStrip = 10,
-                                     .Next = 5};
-constexpr QuestionType MainDangerQuestion{.Question = TextIndex.WhatIsMainDangerHereQ,
-                                          .Options = TextIndex.MainDangerOptions,
-                                          .BackgroundStayHidden = MainDangerBackground,
-                                          .Feedback = MainDangerFeedback,
-                                          .BackAfterFeedback = 0,
-                                          .BackAfterStrip = 10,
-                                          .Next = 20};
+constexpr LessonQuestions::QuestionType TurnsQuestion{.Question = TextIndex.TurnsMult1Q,
+                                                      .Options = TextIndex.TurnsMult1Options,
+                                                      .Show = OverTheScene<TurnsQuestionBackground>,
+                                                      .Feedback = TurnsQuestionFeedback,
+                                                      .BackAfterFeedback = 10,
+                                                      .BackAfterStrip = 10,
+                                                      .Next = 5};
+constexpr LessonQuestions::QuestionType MainDangerQuestion{.Question = TextIndex.WhatIsMainDangerHereQ,
+                                                           .Options = TextIndex.MainDangerOptions,
+                                                           .Show = OverTheScene<MainDangerBackground>,
+                                                           .Feedback = MainDangerFeedback,
+                                                           .BackAfterFeedback = 0,
+                                                           .BackAfterStrip = 10,
+                                                           .Next = 20};
 
-template <const QuestionType& Question>
+template <const LessonQuestions::QuestionType& Question>
 void AskQuestion(RunType& run) {
-  Ask(run, Question);
+  LessonQuestions::Ask(run, MultInfo, Question);
 }
 
 void Closing(RunType& run) {
@@ -300,30 +245,30 @@ constexpr auto LetSee = Show::PageLettingUserSeeTextGoOn;
 
 constexpr std::array Frames{
     MenuFrame(10, 10, -10),
-    OwnFrame(20, Scene<BehindView, At(TextIndex.NextForDiffView, 30, 308)>),
-    OwnFrame(30, Scene<SideView, NoText>),
-    OwnFrame(40, Scene<BehindView, At(TextIndex.StepwiseFollows, 30, 256)>),
-    OwnFrame(50, Scene<BankOnTheFirstHeading, At(TextIndex.BankCausesSlip, 30, 240)>),
-    OwnFrame(60, TwoTexts<SideViewBanked, At(TextIndex.SideViewAlongSpan, 140, 70),
-                          At(TextIndex.NextToYaw1, 30, 230), 20>),
-    OwnFrame(70, TwoTexts<YawIntoDive, At(TextIndex.NoticeYawCauses2Effects, 30, 230),
-                          At(TextIndex.NextToPushOut, 200, 55)>),
+    OwnFrame(20, Steps<BehindView, 10, 10, At(TextIndex.NextForDiffView, 30, 308)>),
+    OwnFrame(30, Steps<SideView, 10, 10, NoText>),
+    OwnFrame(40, Steps<BehindView, 10, 10, At(TextIndex.StepwiseFollows, 30, 256)>),
+    OwnFrame(50, Steps<BankOnTheFirstHeading, 10, 10, At(TextIndex.BankCausesSlip, 30, 240)>),
+    OwnFrame(60, Steps<SideViewBanked, 20, 10, At(TextIndex.SideViewAlongSpan, 140, 70),
+                       At(TextIndex.NextToYaw1, 30, 230)>),
+    OwnFrame(70, Steps<YawIntoDive, 10, 10, At(TextIndex.NoticeYawCauses2Effects, 30, 230),
+                       At(TextIndex.NextToPushOut, 200, 55)>),
     // Going back from frame 87 returns here.
-    OwnFrame(80, Scene<BringNoseUp, NoText, 20, 7>),
-    OwnFrame(87, SceneryText<TextIndex.TooClumsy, 7, 1>),
-    OwnFrame(88, SceneryText<TextIndex.FirstSteps, 1, 2>),
-    OwnFrame(90, Scene<BankOnTheSecondHeading, At(TextIndex.NextToYaw2, 30, 230), 30, 10>),
-    OwnFrame(100, TwoTexts<YawAnEighthOfATurn, At(TextIndex.AirspeedIncreases, 30, 220),
-                           At(TextIndex.NextToPitchUp, 360, 50)>),
-    OwnFrame(110, TwoTexts<PitchUpWhileBanked, At(TextIndex.NoticePitchUpGaveHeadingChange, 30, 230),
-                           At(TextIndex.NextForThreeSixty, 360, 40)>),
-    OwnFrame(120, Scene<Oscillate, At(TextIndex.ButTimeItSoNoDrop, 30, 280), 10, 5>),
-    OwnFrame(125, SceneryText<TextIndex.SimFollows1, 5, 5>),
-    OwnFrame(130, SceneryText<TextIndex.SimFollows2, 5, 10>),
+    OwnFrame(80, Steps<BringNoseUp, 20, 7, NoText>),
+    OwnFrame(87, TextOverScenery<TextIndex.TooClumsy, 7, 1>),
+    OwnFrame(88, TextOverScenery<TextIndex.FirstSteps, 1, 2>),
+    OwnFrame(90, Steps<BankOnTheSecondHeading, 30, 10, At(TextIndex.NextToYaw2, 30, 230)>),
+    OwnFrame(100, Steps<YawAnEighthOfATurn, 10, 10, At(TextIndex.AirspeedIncreases, 30, 220),
+                        At(TextIndex.NextToPitchUp, 360, 50)>),
+    OwnFrame(110, Steps<PitchUpWhileBanked, 10, 10, At(TextIndex.NoticePitchUpGaveHeadingChange, 30, 230),
+                        At(TextIndex.NextForThreeSixty, 360, 40)>),
+    OwnFrame(120, Steps<Oscillate, 10, 5, At(TextIndex.ButTimeItSoNoDrop, 30, 280)>),
+    OwnFrame(125, TextOverScenery<TextIndex.SimFollows1, 5, 5>),
+    OwnFrame(130, TextOverScenery<TextIndex.SimFollows2, 5, 10>),
     OwnFrame(140, Simulation),
     OwnFrame(150, AskQuestion<TurnsQuestion>),
-    OwnFrame(155, Scene<SimulatorColoursPicture<ImageIdentifierType::HighUp>,
-                        At(TextIndex.TurnsImportant, 30, 270), 5, 5>),
+    OwnFrame(155, Steps<SimulatorColoursPicture<ImageIdentifierType::HighUp>, 5, 5,
+                        At(TextIndex.TurnsImportant, 30, 270)>),
     OwnFrame(160, PageWithCyanRestored<TextIndex.TurnsLookBefore, Art::Whole, 5, 10>),
     PageFrame(170, TextIndex.TurnsSameIntoOrDownwind1, AsBefore, LetSee, 10, 5),
     PageFrame(175, TextIndex.TurnsSameIntoOrDownwind2, AsBefore, LetSee, 5, 3),
@@ -336,9 +281,8 @@ constexpr std::array Frames{
     PageFrame(220, TextIndex.Steep, Art::VeryPartial, Show::Page, 10, 10),
     PageFrame(230, TextIndex.ShallowOrSteep, AsBefore, LetSee, 10, 10),
     PageFrame(240, TextIndex.FortyFive, Art::VeryPartial, LetSee, 10, 10),
-    OwnFrame(250,
-             TwoTexts<SimulatorColoursPicture<ImageIdentifierType::SteepBnk>,
-                      At(TextIndex.SteeperInThermals1, 20, 30), At(TextIndex.SteeperInThermals2, 435, 40)>),
+    OwnFrame(250, Steps<SimulatorColoursPicture<ImageIdentifierType::SteepBnk>, 10, 10,
+                        At(TextIndex.SteeperInThermals1, 20, 30), At(TextIndex.SteeperInThermals2, 435, 40)>),
     OwnFrame(260, PageWithCyanRestored<TextIndex.NoSteepLowDown, Art::ZoomedRightIn, 10, 10>),
     OwnFrame(270, ExamineTheScene),
     OwnFrame(280, AskQuestion<MainDangerQuestion>),

@@ -5,6 +5,7 @@
 #include "glider/glid_modl.h"
 #include "glider/simulate.h"
 #include "lessons/lesson_frames.h"
+#include "lessons/lesson_questions.h"
 #include "lessons/shared_demonstrations.h"
 #include "machine/clock.h"
 #include "machine/graph.h"
@@ -16,7 +17,6 @@
 #include "present/glider_art.h"
 #include "present/global_texts.h"
 #include "present/mult.h"
-#include "present/pcx_disp.h"
 #include "present/text_disp.h"
 #include "present/title_strap.h"
 #include "shell/intro.h"
@@ -30,6 +30,9 @@ namespace {
 using LessonFrames::RunType;
 using LessonFrames::TextShowType;
 using enum WholeOrPartialGliderArtType;
+constexpr auto LetSee = TextShowType::PageLettingUserSeeTextGoOn;
+constexpr auto Page = TextShowType::Page;
+constexpr auto KeepArt = std::nullopt;
 
 constexpr const char* TextFileName = "main.xtx";
 constexpr std::uint32_t CursorLessonPauseMilliseconds = 2000;
@@ -140,9 +143,7 @@ void PracticeOnGraph(RunType& run) {
 }
 
 void MouseRough(RunType& run) {
-  DiskText::LoadText(TextIndex.MouseRough);
-  ScreenText.WholeOrPartialGliderArt = Partial;
-  TextDisp::ShowText(run.VisualPage);
+  LessonFrames::ShowPage(run, TextIndex.MouseRough, Partial, Page);
   Intro::PromptAt(120, 300);
   ClickWithCursor();
   run.Frame = static_cast<std::uint16_t>(run.Frame + 10);
@@ -150,78 +151,60 @@ void MouseRough(RunType& run) {
 
 void UseOfStrip(RunType& run) {
   SetSubtitle(TextIndex.ControlStripTitle);
-  DiskText::LoadText(TextIndex.UseOfStrip);
-  ScreenText.WholeOrPartialGliderArt = VeryPartial;
-  TextDisp::ShowText(run.VisualPage);
+  LessonFrames::ShowPage(run, TextIndex.UseOfStrip, VeryPartial, Page);
   if (TwoItemStrip(run) == MeaningType::GoBack)
     SetSubtitle(TextIndex.MouseTitle);
 }
 
 void MenuDriven(RunType& run) {
   SetSubtitle(TextIndex.MenusTitle);
-  DiskText::LoadText(TextIndex.MenuDriven);
-  ScreenText.WholeOrPartialGliderArt = Partial;
-  TextDisp::ShowText(run.VisualPage);
+  LessonFrames::ShowPage(run, TextIndex.MenuDriven, Partial, Page);
   TwoItemStrip(run);
 }
 
 void QuestionsBody(RunType& run) {
   SetSubtitle(TextIndex.QuestionsTitle);
-  DiskText::LoadText(TextIndex.QuestionsBody);
-  TextDisp::ShowTextLettingUserSeeTextGoOn(run.VisualPage);
+  LessonFrames::ShowPage(run, TextIndex.QuestionsBody, KeepArt, LetSee);
   if (LessonFrames::Strip(run, 10, 10) == MeaningType::GoBack)
     SetSubtitle(TextIndex.MenusTitle);
   Mult::ZeroChosen(MultInfo.OptionsInfo);
 }
 
-void PracticeQuestion(RunType& run) {
+// The question box on the sky of a magenta text page.
+void PracticeQuestionOnTheSky(RunType& run, Mult::MultInfoType& multInfo) {
   using GliderArt::HijackedColors;
-  Mult::ZeroQuestion(MultInfo.QuestionArray);
-  Mult::DefaultColors(MultInfo.OptionsInfo);
-  Mult::LoadQuestion(TextIndex.PracticeQuestion, MultInfo);
-  DiskText::LoadText(TextIndex.PracticeOptions);
-  Mult::SetPromptLine(GlobalTexts.SelectOneOfTheAbove);
-
   const ColorType sky = HijackedColors[GliderArt::SkyBattensAndWires];
   GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(run.VisualPage));
   Graph::SetFillStyle(Graph::SolidFill, sky);
   Graph::Bar(0, 0, ToCoord(run.Viewport.PixelsWide), ToCoord(run.Viewport.PixelsDeep));
   TitleStrap::EmbossedTitleOnStrap(sky, GlobalTexts.MouseAndProgramGuide, 63,
                                    HijackedColors[GliderArt::ControlFrameAndBaseOfStrap]);
-  Mult::ShowMult(MultInfo);
+  Mult::ShowMult(multInfo);
   GrWindow::ChangeVisualPage(run.VisualPage);
   GliderArt::TintTextScreenBackdrop(TintType::MagentaTint);
   GrWindow::RedirectOutputToPage(run.VisualPage);
+}
 
-  PcxDisp::SaveGraphArea(0, ToCoord(Strip::StripInfo.CommonInfo.TopY), ToCoord(run.Viewport.PixelsWide),
-                         ToCoord(run.Viewport.PixelsDeep));
-  for (MeaningType item :
-       {MeaningType::GoBack, MeaningType::LastMenu, MeaningType::Licence, MeaningType::Next}) {
-    Strip::ItemsActivatedArray[item] = true;
-  }
-  const MeaningType request = Mult::MultControl(run.Viewport, MultInfo.OptionsInfo, MultInfo.OptionItem,
-                                                MultInfo.NumberOfOptionsDisplay);
-  PcxDisp::RestoreLastSavedGraphArea();
-  TextDisp::ZeroText();
-
-  if (request == MeaningType::None) {
-    Mult::ClearPrompt();
-    DiskText::LoadText(MultInfo.OptionItem == PracticeQuestionCorrectOption ? TextIndex.CorrectFb
+void PracticeQuestionFeedback(RunType&, int option) {
+  LessonQuestions::FeedbackInTheBox(option == PracticeQuestionCorrectOption ? TextIndex.CorrectFb
                                                                             : TextIndex.WrongFb);
-    Mult::ShowFeedback();
-    if (LessonFrames::Strip(run, 0, 20) != MeaningType::GoBack)
-      Mult::ZeroChosen(MultInfo.OptionsInfo);
-  } else {
-    run.UsersStripRequest = LessonFrames::Process(run, 10, 20, request);
-    Mult::ZeroChosen(MultInfo.OptionsInfo);
-  }
+}
+
+constexpr LessonQuestions::QuestionType PracticeQuestion{.Question = TextIndex.PracticeQuestion,
+                                                         .Options = TextIndex.PracticeOptions,
+                                                         .Show = PracticeQuestionOnTheSky,
+                                                         .Feedback = PracticeQuestionFeedback,
+                                                         .BackAfterFeedback = 0,
+                                                         .BackAfterStrip = 10,
+                                                         .Next = 20};
+
+void AskPracticeQuestion(RunType& run) {
+  LessonQuestions::Ask(run, MultInfo, PracticeQuestion);
 }
 
 void Sims1(RunType& run) {
   SetSubtitle(TextIndex.SimulationsTitle);
-  DiskText::LoadText(TextIndex.Sims1);
-  ScreenText.WholeOrPartialGliderArt = ZoomedRightIn;
-  TextDisp::ShowText(run.VisualPage);
+  LessonFrames::ShowPage(run, TextIndex.Sims1, ZoomedRightIn, Page);
   if (LessonFrames::Strip(run, 10, 10) == MeaningType::GoBack)
     SetSubtitle(TextIndex.QuestionsTitle);
 }
@@ -239,9 +222,6 @@ using LessonFrames::MenuFrame;
 using LessonFrames::OwnFrame;
 using LessonFrames::PageFrame;
 using LessonFrames::PageFrameWithSubtitle;
-constexpr auto LetSee = TextShowType::PageLettingUserSeeTextGoOn;
-constexpr auto Page = TextShowType::Page;
-constexpr auto KeepArt = std::nullopt;
 
 // There is no frame 80: the question moves on by 20, and frame 90 goes back by 20.
 constexpr std::array Frames{
@@ -251,7 +231,7 @@ constexpr std::array Frames{
     OwnFrame(40, MenuDriven),
     PageFrame(50, TextIndex.MenuBox, KeepArt, LetSee, 10, 10),
     OwnFrame(60, QuestionsBody),
-    OwnFrame(70, PracticeQuestion),
+    OwnFrame(70, AskPracticeQuestion),
     PageFrame(90, TextIndex.QsAreLearningAid, VeryPartial, Page, 20, 10),
     OwnFrame(100, Sims1),
     PageFrame(110, TextIndex.Sims2, KeepArt, LetSee, 10, 5),

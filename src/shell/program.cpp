@@ -14,6 +14,7 @@
 #include "lessons/lift_unit.h"
 #include "lessons/perf_unit.h"
 #include "lessons/principles_diagrams.h"
+#include "lessons/prts_unit.h"
 #include "lessons/sections.h"
 #include "lessons/spds_unit.h"
 #include "lessons/stab_unit.h"
@@ -45,7 +46,6 @@
 #include "shell/intro.h"
 #include "shell/mouse_guide.h"
 #include "shell/odds_unit.h"
-#include "shell/placeholder_lessons.h"
 #include "shell/single_level.h"
 
 namespace Program {
@@ -62,7 +62,7 @@ constexpr Dispatchers::LessonsType PrinciplesLessons{
     &BascUnit::BasicsPart, &LiftUnit::LiftPart, &DragUnit::DragPart, &PerfUnit::PerformancePart};
 constexpr Dispatchers::LessonsType ControlLessons{
     &AxesUnit::BasicControlPart, &StabUnit::StabilityPart, &StalUnit::StallsPart, &TurnUnit::TurnsPart};
-constexpr const LessonType& PartsLesson = PlaceholderLessons::PartsSection;
+constexpr const LessonType& PartsLesson = PrtsUnit::PartsSection;
 constexpr const LessonType& SpeedLesson = SpdsUnit::SpeedSection;
 
 constexpr const char* TextFileName = "main.xtx";

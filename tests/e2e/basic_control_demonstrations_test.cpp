@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "basic_control_fixture.h"
+#include "control_fixture.h"
 #include "glider/glid_modl.h"
 #include "glider/hang_2d.h"
 #include "machine/graph.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace BasicControlFixture;
+using namespace ControlFixture;
 
 constexpr double Degree = std::numbers::pi / 180;
 constexpr PointType ProfileOffset{79, -43};

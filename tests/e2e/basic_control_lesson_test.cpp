@@ -10,17 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "basic_control_fixture.h"
-#include "golden_trace.h"
+#include "control_fixture.h"
+#include "control_lesson_walk.h"
 #include "lessons/axes_unit.h"
 #include "lessons/lesson_frames.h"
 #include "machine/graph.h"
-#include "program_run.h"
 #include "session/shell_fixture.h"
 
 namespace {
 
-using namespace BasicControlFixture;
+using namespace ControlFixture;
 using Lines = std::vector<std::string>;
 using ShellFixture::Only;
 
@@ -38,40 +37,22 @@ std::string FrameLine(std::uint16_t frame) {
 
 // From the opening to the control menu, Basics, every frame with Next to the menu at the end,
 // Resume, every frame with GoBack to the menu at the start, Resume, and out through the main menu.
-// The frames come in order, and every screen on the way is the one in the golden trace
-// scripts/basic_control_lesson.trace.
 TEST(BasicControlLesson, WalksEveryFrameToTheMenuAtEachEnd) {
-  const GoldenTrace::Walk walk("basic_control_lesson");
-  std::string script = "advance\nadvance\nadvance\nadvance\nstrip LastMenu\noption 4\noption 1\n";
-  Lines expected{"menu ControlMenu"};
-  const auto step = [&](std::uint16_t frame, const char* strip) {
-    expected.push_back(FrameLine(frame));
-    if (Flights.contains(frame))
-      expected.push_back("sim begin");
-    if (Demonstrations.contains(frame) || Flights.contains(frame))
-      script += "advance\n";
-    script += strip;
+  ControlLessonWalk walk("BasicControlPart", 1);
+  const auto step = [&walk](std::uint16_t frame, const char* strip) {
+    const bool flight = Flights.contains(frame);
+    walk.Frame(frame, std::string(Demonstrations.contains(frame) || flight ? "advance\n" : "") + strip,
+               flight);
   };
-  for (std::uint16_t frame : ForwardFrames) {
-    if (frame == 280)
-      break;
-    step(frame, "strip Next\n");
-  }
-  expected.insert(expected.end(), {FrameLine(280), "menu ControlMenu"});
-  script += "strip Resume\n";
-  for (auto frame = ForwardFrames.rbegin() + 1; frame != ForwardFrames.rend(); ++frame) {
+  for (auto frame = ForwardFrames.begin(); frame + 1 != ForwardFrames.end(); ++frame)
+    step(*frame, "strip Next\n");
+  walk.MenuFrame(280, "strip Resume\n");
+  for (auto frame = ForwardFrames.rbegin() + 1; frame != ForwardFrames.rend(); ++frame)
     step(*frame, "strip GoBack\n");
-  }
-  expected.insert(expected.end(), {FrameLine(10), "menu ControlMenu", FrameLine(15), "menu ControlMenu"});
-  script += "strip Resume\nstrip LastMenu\nstrip MainMenu\nstrip Quit\nadvance\n";
-
-  ProgramRun::Request request;
-  request.Script = script;
-  const ProgramRun::Result result = ProgramRun::Run(request);
-  ASSERT_EQ(result.ExitCode, 0) << result.Console;
-  const Lines lesson = Only(result.TraceLines(), {"frame BasicControlPart", "menu ControlMenu", "sim begin"});
-  EXPECT_EQ(lesson, expected);
-  EXPECT_TRUE(walk.Follows(result.TraceLines()));
+  walk.MenuFrame(10, "strip Resume\n");
+  walk.Frame(15, "strip LastMenu\n");
+  walk.Menu("strip MainMenu\n");
+  walk.Check("basic_control_lesson");
 }
 
 // The closing frame marks the part done; once all four are done it shows the section's closing

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "basic_control_fixture.h"
+#include "control_fixture.h"
 #include "glider/hang_2d.h"
 #include "machine/graph.h"
 #include "present/pcx_disp.h"
 
 namespace {
 
-using namespace BasicControlFixture;
+using namespace ControlFixture;
 
 constexpr int Width = 640, Height = 350;
 constexpr std::uint8_t Background = 11;  // colour 59

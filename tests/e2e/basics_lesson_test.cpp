@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "basics_fixture.h"
 #include "golden_trace.h"
 #include "lessons/lesson_frames.h"
 #include "lessons/sections.h"
+#include "principles_fixture.h"
 #include "program_run.h"
 #include "session/shell_fixture.h"
 
 namespace {
 
-using namespace BasicsFixture;
+using namespace PrinciplesFixture;
 using Lines = std::vector<std::string>;
 using ShellFixture::Only;
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "golden_trace.h"
-#include "lesson_fixture.h"
 #include "lessons/drag_unit.h"
 #include "lessons/sections.h"
 #include "machine/clock.h"
 #include "machine/graph.h"
 #include "machine/screen_trace.h"
+#include "principles_fixture.h"
 #include "program_run.h"
 #include "session/shell_fixture.h"
 
@@ -28,9 +28,11 @@ namespace {
 
 using DragUnit::DragPart;
 using DragUnit::TextIndex;
-using LessonFixture::FramesRun;
-using LessonFixture::Result;
+using PrinciplesFixture::FramesRun;
+using PrinciplesFixture::Play;
+using PrinciplesFixture::Result;
 using Lines = std::vector<std::string>;
+using ShellFixture::Count;
 using ShellFixture::Only;
 
 std::string FrameLine(std::uint16_t frame) {
@@ -56,23 +58,15 @@ Lines FrameTexts(const Lines& trace) {
   return texts;
 }
 
-std::size_t Count(const Lines& lines, const std::string& line) {
-  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
-}
-
-Result Play(const std::string& script, const std::function<void(std::uint8_t& visualPage)>& body) {
-  return LessonFixture::Play(LessonFixture::PrinciplesSection, script, body);
-}
-
 // The lesson's frames from the first one given, for the given number of frames.
 FramesRun RunFramesCounted(std::uint8_t& visualPage, std::uint16_t firstFrame, int count) {
   int run = 0;
-  return LessonFixture::RunFrames(LessonFixture::PrinciplesSection, DragPart, visualPage, firstFrame,
-                                  [&](MeaningType) { return ++run < count; });
+  return PrinciplesFixture::RunFrames(DragPart, visualPage, firstFrame,
+                                      [&](MeaningType) { return ++run < count; });
 }
 
 FramesRun RunFrame(std::uint8_t& visualPage, std::uint16_t frame) {
-  return RunFramesCounted(visualPage, frame, 1);
+  return PrinciplesFixture::RunFrame(DragPart, visualPage, frame);
 }
 
 // The walk of scripts/drag_lesson.script: every frame with Next to the menu at the end, Resume
@@ -199,7 +193,7 @@ TEST(DragLesson, TheQuotedLiftLabelIsReadOnceARun) {
   EXPECT_EQ(Only(result.Trace, {"frame "}),
             (Lines{FrameLine(70), FrameLine(80), FrameLine(85), FrameLine(90), FrameLine(70), FrameLine(80),
                    FrameLine(85), FrameLine(90)}));
-  EXPECT_EQ(Count(result.Trace, TextLine(TextIndex.LiftInQuotes)), 2U);
+  EXPECT_EQ(Count(result.Trace, TextLine(TextIndex.LiftInQuotes)), 2);
 }
 
 // The last of the linking pictures shows its text for three seconds, then the diagram alone, and

@@ -43,4 +43,12 @@ FramesRun RunFrames(const SectionType& section, const LessonFrames::LessonType& 
                     std::uint8_t& visualPage, std::uint16_t firstFrame,
                     const std::function<bool(MeaningType request)>& goesOn);
 
+// The same for a single-level section, entered from the main menu: its frames run one level below
+// the main menu, which may change the shell's main section.
+Result PlaySingleLevel(Common::MainSectionType mainSection, const std::string& script,
+                       const std::function<void(std::uint8_t& visualPage)>& body);
+FramesRun RunSingleLevelFrames(const LessonFrames::LessonType& section, std::uint8_t& visualPage,
+                               std::uint16_t firstFrame,
+                               const std::function<bool(MeaningType request)>& goesOn);
+
 }  // namespace LessonFixture

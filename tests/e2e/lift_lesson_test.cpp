@@ -13,7 +13,6 @@
 
 #include "glider/glid_modl.h"
 #include "golden_trace.h"
-#include "lesson_fixture.h"
 #include "lessons/lesson_frames.h"
 #include "lessons/lift_unit.h"
 #include "machine/dos.h"
@@ -25,6 +24,7 @@
 #include "present/global_texts.h"
 #include "present/pcx_disp.h"
 #include "present/text_types.h"
+#include "principles_fixture.h"
 #include "program_run.h"
 #include "session/shell_fixture.h"
 #include "shell/pcpl_unit.h"
@@ -32,17 +32,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using LessonFixture::FramesRun;
-using LessonFixture::Result;
+using PrinciplesFixture::FramesRun;
+using PrinciplesFixture::Result;
 using Lines = std::vector<std::string>;
 using ShellFixture::Only;
 
-const LessonFixture::SectionType Principles{PcplUnit::LoadLocalGlobalTexts, PcplUnit::Level,
-                                            Common::MainSectionType::PrinciplesSection};
-
 Result Play(const std::string& script, const std::function<void(std::uint8_t& visualPage)>& body,
             const std::function<void()>& setUp = {}) {
-  return LessonFixture::Play(Principles, script, [&](std::uint8_t& visualPage) {
+  return PrinciplesFixture::Play(script, [&](std::uint8_t& visualPage) {
     if (setUp)
       setUp();
     body(visualPage);
@@ -51,12 +48,11 @@ Result Play(const std::string& script, const std::function<void(std::uint8_t& vi
 
 // The frames from the given one while the lesson goes on, or that frame alone.
 FramesRun RunFrames(std::uint8_t& visualPage, std::uint16_t firstFrame) {
-  return LessonFixture::RunFrames(Principles, LiftUnit::LiftPart, visualPage, firstFrame,
-                                  [](MeaningType) { return true; });
+  return PrinciplesFixture::RunFrames(LiftUnit::LiftPart, visualPage, firstFrame,
+                                      [](MeaningType) { return true; });
 }
 FramesRun RunFrame(std::uint8_t& visualPage, std::uint16_t frame) {
-  return LessonFixture::RunFrames(Principles, LiftUnit::LiftPart, visualPage, frame,
-                                  [](MeaningType) { return false; });
+  return PrinciplesFixture::RunFrame(LiftUnit::LiftPart, visualPage, frame);
 }
 
 std::string FrameLine(std::uint16_t frame) {
@@ -201,8 +197,8 @@ TEST(LiftLesson, ItsScreensComeBackInTheirOwnColoursAndTitle) {
     std::array<Graph::Rgb, 16> shown{}, standard{};
     const Result result = Play(row.Script, [&](std::uint8_t& visualPage) {
       int requests = 0;
-      LessonFixture::RunFrames(Principles, LiftUnit::LiftPart, visualPage, row.Frame,
-                               [&](MeaningType) { return ++requests < 2; });
+      PrinciplesFixture::RunFrames(LiftUnit::LiftPart, visualPage, row.Frame,
+                                   [&](MeaningType) { return ++requests < 2; });
       shown = Graph::VisibleScreen().Colours;
       VgaColor::RestoreVgaColors();
       standard = Graph::VisibleScreen().Colours;

@@ -17,17 +17,18 @@
 #include <vector>
 
 #include "golden_trace.h"
-#include "lesson_fixture.h"
 #include "lessons/lesson_frames.h"
 #include "lessons/perf_unit.h"
 #include "lessons/sections.h"
+#include "principles_fixture.h"
 #include "program_run.h"
 #include "session/shell_fixture.h"
 
 namespace {
 
-using LessonFixture::FramesRun;
-using LessonFixture::Result;
+using PrinciplesFixture::FramesRun;
+using PrinciplesFixture::Play;
+using PrinciplesFixture::Result;
 using Lines = std::vector<std::string>;
 using ShellFixture::Only;
 
@@ -53,14 +54,10 @@ Lines FrameLines(std::initializer_list<std::uint16_t> frames) {
   return lines;
 }
 
-Result Play(const std::string& script, const std::function<void(std::uint8_t& visualPage)>& body) {
-  return LessonFixture::Play(LessonFixture::PrinciplesSection, script, body);
-}
-
 // The lesson's frames from the given one until it leaves (or, with oneFrame, that frame alone).
 FramesRun RunFrames(std::uint8_t& visualPage, std::uint16_t firstFrame, bool oneFrame = false) {
-  return LessonFixture::RunFrames(LessonFixture::PrinciplesSection, PerfUnit::PerformancePart, visualPage,
-                                  firstFrame, [oneFrame](MeaningType) { return !oneFrame; });
+  return PrinciplesFixture::RunFrames(PerfUnit::PerformancePart, visualPage, firstFrame,
+                                      [oneFrame](MeaningType) { return !oneFrame; });
 }
 
 // The menu, then another part: the lesson ends.

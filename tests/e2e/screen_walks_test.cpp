@@ -1,9 +1,10 @@
 // Each script in scripts/ walks one family of the shell's screens through the whole program, from
 // the opening to the closing words, and takes its screenshots. Its trace (without the speaker's
 // tones) must equal the golden trace beside it, NAME.trace, line by line, the digests of the
-// screens it waits on included. (The basic-control lesson's walk has its golden there too; its
-// script is built by basic_control_lesson_test.cpp.) To accept a changed walk after looking at the
-// screens that changed, run the test with RIDGELIFT_UPDATE_GOLDEN=1 (see golden_trace.h).
+// screens it waits on included. (The four control lessons' walks have their goldens there too;
+// their tests build their scripts, through control_lesson_walk.h.) To accept a changed walk after
+// looking at the screens that changed, run the test with RIDGELIFT_UPDATE_GOLDEN=1 (see
+// golden_trace.h).
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "basic_control_fixture.h"
+#include "control_fixture.h"
+#include "control_lesson_walk.h"
 #include "glider/glid_modl.h"
 #include "glider/hang_2d.h"
-#include "golden_trace.h"
 #include "lessons/centre_of_pressure.h"
 #include "lessons/stab_unit.h"
 #include "lessons/washout_views.h"
@@ -21,13 +21,13 @@
 #include "platform/graphics.h"
 #include "platform/sounder.h"
 #include "platform/user.h"
-#include "program_run.h"
 #include "session/shell_fixture.h"
 
 namespace {
 
-using namespace BasicControlFixture;
+using namespace ControlFixture;
 using Lines = std::vector<std::string>;
+using ShellFixture::Count;
 using ShellFixture::Only;
 using StabUnit::StabilityPart;
 using StabUnit::TextIndex;
@@ -42,17 +42,9 @@ std::string TextLine(std::uint16_t block) {
   return "text stab.xtx " + std::to_string(block);
 }
 
-long Count(const Lines& trace, const std::string& line) {
-  return std::count(trace.begin(), trace.end(), line);
-}
-
 // The frames with what the user does on each, going forward: a press ends the demonstrations and
 // the flights, the frames of two steps take Next twice.
-struct StepType {
-  std::uint16_t Frame;
-  std::string Commands;
-};
-const std::vector<StepType> ForwardSteps{
+const std::vector<ControlLessonWalk::StepType> ForwardSteps{
     {20, "strip Next\n"},
     {30, "strip Next\n"},
     {40, "strip Next\n"},
@@ -126,38 +118,18 @@ bool Flight(std::uint16_t frame) {
 }
 
 // From the opening to the control menu, Stability, every frame forward to the menu at the end,
-// Resume, every frame back to the menu at the start, Resume, and out through the main menu. The
-// frames come in order, and every screen on the way is the one in the golden trace
-// scripts/stability_lesson.trace.
+// Resume, every frame back to the menu at the start, Resume, and out through the main menu.
 TEST(StabilityLesson, WalksEveryFrameToTheMenuAtEachEnd) {
-  const GoldenTrace::Walk walk("stability_lesson");
-  std::string script = "advance\nadvance\nadvance\nadvance\nstrip LastMenu\noption 4\noption 2\n";
-  Lines expected{"menu ControlMenu"};
-  for (const StepType& step : ForwardSteps) {
-    expected.push_back(FrameLine(step.Frame));
-    if (Flight(step.Frame))
-      expected.push_back("sim begin");
-    script += step.Commands;
-  }
-  expected.insert(expected.end(), {FrameLine(480), "menu ControlMenu"});
-  script += "strip Resume\n";
-  for (std::uint16_t frame : BackFrames) {
-    expected.push_back(FrameLine(frame));
-    if (Flight(frame))
-      expected.push_back("sim begin");
-    if (EndedByAPress(frame))
-      script += "advance\n";
-    script += "strip GoBack\n";
-  }
-  expected.insert(expected.end(), {FrameLine(10), "menu ControlMenu", FrameLine(20), "menu ControlMenu"});
-  script += "strip Resume\nstrip LastMenu\nstrip MainMenu\nstrip Quit\nadvance\n";
-
-  ProgramRun::Request request;
-  request.Script = script;
-  const ProgramRun::Result result = ProgramRun::Run(request);
-  ASSERT_EQ(result.ExitCode, 0) << result.Console;
-  EXPECT_EQ(Only(result.TraceLines(), {"frame StabilityPart", "menu ControlMenu", "sim begin"}), expected);
-  EXPECT_TRUE(walk.Follows(result.TraceLines()));
+  ControlLessonWalk walk("StabilityPart", 2);
+  for (const ControlLessonWalk::StepType& step : ForwardSteps)
+    walk.Frame(step.Frame, step.Commands, Flight(step.Frame));
+  walk.MenuFrame(480, "strip Resume\n");
+  for (std::uint16_t frame : BackFrames)
+    walk.Frame(frame, std::string(EndedByAPress(frame) ? "advance\n" : "") + "strip GoBack\n", Flight(frame));
+  walk.MenuFrame(10, "strip Resume\n");
+  walk.Frame(20, "strip LastMenu\n");
+  walk.Menu("strip MainMenu\n");
+  walk.Check("stability_lesson");
 }
 
 // The shown page's band, from the strap down to where the prompt begins, against the same band

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "basic_control_fixture.h"
+#include "control_fixture.h"
+#include "control_lesson_walk.h"
 #include "glider/glid_modl.h"
-#include "golden_trace.h"
 #include "lessons/stal_unit.h"
 #include "machine/graph.h"
 #include "platform/maths.h"
-#include "program_run.h"
 #include "session/shell_fixture.h"
 
 namespace {
 
-using namespace BasicControlFixture;
+using namespace ControlFixture;
 using Lines = std::vector<std::string>;
+using ShellFixture::Count;
 using ShellFixture::Only;
 using StalUnit::StallsPart;
 using StalUnit::TextIndex;
@@ -37,17 +37,9 @@ std::string TextLine(std::uint16_t block) {
   return "text stalls.xtx " + std::to_string(block);
 }
 
-long Count(const Lines& trace, const std::string& line) {
-  return std::count(trace.begin(), trace.end(), line);
-}
-
 // The frames with what the user does on each, going forward: a press ends each animated flow
 // picture and each flight, the frames of several steps take Next at each.
-struct StepType {
-  std::uint16_t Frame;
-  std::string Commands;
-};
-const std::vector<StepType> ForwardSteps{
+const std::vector<ControlLessonWalk::StepType> ForwardSteps{
     {20, "strip Next\n"},
     {30, "strip Next\n"},
     {50, "strip Next\n"},
@@ -95,9 +87,9 @@ const std::vector<StepType> ForwardSteps{
 };
 // Going back from the closing frame, each frame's back step; the flows and flights run again and
 // end with a press.
-constexpr std::array<std::uint16_t, 38> BackFrames{
-    400, 390, 380, 375, 370, 360, 350, 345, 340, 330, 320, 315, 310, 300, 290, 280, 275, 270, 260,
-    250, 240, 235, 230, 220, 210, 200, 190, 180, 170, 160, 150, 140, 120, 100, 90,  70,  55,  50};
+constexpr std::array<std::uint16_t, 40> BackFrames{
+    400, 390, 380, 375, 370, 360, 350, 345, 340, 330, 320, 315, 310, 300, 290, 280, 275, 270, 260, 250,
+    240, 235, 230, 220, 210, 200, 190, 180, 170, 160, 150, 140, 120, 100, 90,  70,  55,  50,  30,  20};
 // The presses that end what a frame shows before its first strip, going back.
 std::string PressesBefore(std::uint16_t frame) {
   switch (frame) {
@@ -115,36 +107,18 @@ bool Flight(std::uint16_t frame) {
 }
 
 // From the opening to the control menu, Stalls, every frame forward to the menu at the end, Resume,
-// every frame back to the menu at the start, Resume, and out through the main menu. The frames come
-// in order, and every screen on the way is the one in the golden trace scripts/stalls_lesson.trace.
+// every frame back to the menu at the start, Resume, and out through the main menu.
 TEST(StallsLesson, WalksEveryFrameToTheMenuAtEachEnd) {
-  const GoldenTrace::Walk walk("stalls_lesson");
-  std::string script = "advance\nadvance\nadvance\nadvance\nstrip LastMenu\noption 4\noption 3\n";
-  Lines expected{"menu ControlMenu"};
-  for (const StepType& step : ForwardSteps) {
-    expected.push_back(FrameLine(step.Frame));
-    if (Flight(step.Frame))
-      expected.push_back("sim begin");
-    script += step.Commands;
-  }
-  expected.insert(expected.end(), {FrameLine(410), "menu ControlMenu"});
-  script += "strip Resume\n";
-  for (std::uint16_t frame : BackFrames) {
-    expected.push_back(FrameLine(frame));
-    if (Flight(frame))
-      expected.push_back("sim begin");
-    script += PressesBefore(frame) + "strip GoBack\n";
-  }
-  expected.insert(expected.end(), {FrameLine(30), FrameLine(20), FrameLine(10), "menu ControlMenu",
-                                   FrameLine(20), "menu ControlMenu"});
-  script += "strip GoBack\nstrip GoBack\nstrip Resume\nstrip LastMenu\nstrip MainMenu\nstrip Quit\nadvance\n";
-
-  ProgramRun::Request request;
-  request.Script = script;
-  const ProgramRun::Result result = ProgramRun::Run(request);
-  ASSERT_EQ(result.ExitCode, 0) << result.Console;
-  EXPECT_EQ(Only(result.TraceLines(), {"frame StallsPart", "menu ControlMenu", "sim begin"}), expected);
-  EXPECT_TRUE(walk.Follows(result.TraceLines()));
+  ControlLessonWalk walk("StallsPart", 3);
+  for (const ControlLessonWalk::StepType& step : ForwardSteps)
+    walk.Frame(step.Frame, step.Commands, Flight(step.Frame));
+  walk.MenuFrame(410, "strip Resume\n");
+  for (std::uint16_t frame : BackFrames)
+    walk.Frame(frame, PressesBefore(frame) + "strip GoBack\n", Flight(frame));
+  walk.MenuFrame(10, "strip Resume\n");
+  walk.Frame(20, "strip LastMenu\n");
+  walk.Menu("strip MainMenu\n");
+  walk.Check("stalls_lesson");
 }
 
 // On the first Next the full resultant comes back in grey, with its caption above its head, and the

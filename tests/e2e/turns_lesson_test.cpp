@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "basic_control_fixture.h"
+#include "control_fixture.h"
+#include "control_lesson_walk.h"
 #include "glider/glid_modl.h"
-#include "golden_trace.h"
 #include "lessons/glider_scenes.h"
 #include "lessons/turn_unit.h"
 #include "platform/gr_window.h"
@@ -19,12 +19,11 @@
 #include "present/global_texts.h"
 #include "present/mult.h"
 #include "present/text_disp.h"
-#include "program_run.h"
 #include "session/shell_fixture.h"
 
 namespace {
 
-using namespace BasicControlFixture;
+using namespace ControlFixture;
 using Lines = std::vector<std::string>;
 using ShellFixture::Only;
 using TurnUnit::TextIndex;
@@ -48,11 +47,7 @@ std::string TextLine(std::uint16_t block) {
 // The frames with what the user does on each, going forward: a press ends the flight, the two-step
 // frames take Next twice, the first question is answered rightly, the second first with the pool,
 // then, after going back to it, with the power lines.
-struct StepType {
-  std::uint16_t Frame;
-  std::string Commands;
-};
-const std::vector<StepType> ForwardSteps{
+const std::vector<ControlLessonWalk::StepType> ForwardSteps{
     {20, "strip Next\n"},
     {30, "strip Next\n"},
     {40, "strip Next\n"},
@@ -93,51 +88,23 @@ const std::vector<StepType> ForwardSteps{
 };
 // Going back from the closing frame: each frame's back step, the questions left by the strip's
 // Back while they wait, the flight ended by a press before its strip.
-constexpr std::array<std::uint16_t, 33> BackFrames{310, 300, 280, 270, 260, 250, 240, 230, 220, 210, 200,
+constexpr std::array<std::uint16_t, 31> BackFrames{310, 300, 280, 270, 260, 250, 240, 230, 220, 210, 200,
                                                    190, 185, 180, 178, 175, 170, 160, 155, 150, 140, 130,
-                                                   125, 120, 110, 100, 90,  60,  40,  30,  20,  10,  20};
+                                                   125, 120, 110, 100, 90,  60,  40,  30,  20};
 
 // From the opening to the control menu, Turns, every frame forward to the menu at the end, Resume,
-// every frame back to the menu at the start, Resume, and out through the main menu. The frames
-// come in order, and every screen on the way is the one in the golden trace
-// scripts/turns_lesson.trace.
+// every frame back to the menu at the start, Resume, and out through the main menu.
 TEST(TurnsLesson, WalksEveryFrameToTheMenuAtEachEnd) {
-  const GoldenTrace::Walk walk("turns_lesson");
-  std::string script = "advance\nadvance\nadvance\nadvance\nstrip LastMenu\noption 4\noption 4\n";
-  Lines expected{"menu ControlMenu"};
-  for (const StepType& step : ForwardSteps) {
-    expected.push_back(FrameLine(step.Frame));
-    if (step.Frame == 140)
-      expected.push_back("sim begin");
-    script += step.Commands;
-  }
-  expected.insert(expected.end(), {FrameLine(320), "menu ControlMenu"});
-  script += "strip Resume\n";
-  for (std::size_t at = 0; at < BackFrames.size(); ++at) {
-    const std::uint16_t frame = BackFrames[at];
-    expected.push_back(FrameLine(frame));
-    if (frame == 140) {
-      expected.push_back("sim begin");
-      script += "advance\n";
-    }
-    if (frame == 10) {
-      expected.push_back("menu ControlMenu");
-      script += "strip Resume\n";
-    } else if (at + 1 == BackFrames.size()) {
-      expected.push_back("menu ControlMenu");
-      script += "strip LastMenu\n";
-    } else {
-      script += "strip GoBack\n";
-    }
-  }
-  script += "strip MainMenu\nstrip Quit\nadvance\n";
-
-  ProgramRun::Request request;
-  request.Script = script;
-  const ProgramRun::Result result = ProgramRun::Run(request);
-  ASSERT_EQ(result.ExitCode, 0) << result.Console;
-  EXPECT_EQ(Only(result.TraceLines(), {"frame TurnsPart", "menu ControlMenu", "sim begin"}), expected);
-  EXPECT_TRUE(walk.Follows(result.TraceLines()));
+  ControlLessonWalk walk("TurnsPart", 4);
+  for (const ControlLessonWalk::StepType& step : ForwardSteps)
+    walk.Frame(step.Frame, step.Commands, step.Frame == 140);
+  walk.MenuFrame(320, "strip Resume\n");
+  for (std::uint16_t frame : BackFrames)
+    walk.Frame(frame, std::string(frame == 140 ? "advance\n" : "") + "strip GoBack\n", frame == 140);
+  walk.MenuFrame(10, "strip Resume\n");
+  walk.Frame(20, "strip LastMenu\n");
+  walk.Menu("strip MainMenu\n");
+  walk.Check("turns_lesson");
 }
 
 // Back on the first strip of a two-step frame leaves at once with the frame's back step, the

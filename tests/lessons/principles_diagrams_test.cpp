@@ -22,6 +22,7 @@
 #include "platform/gr_window.h"
 #include "platform/maths.h"
 #include "platform/sounder.h"
+#include "ticking_clock.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ class GlideHost final : public Host::Backend {
 
   GlideHost() : Installed(*this) {}
 
-  std::uint64_t MillisecondsNow() override { return NowMs; }
-  void Delay(std::uint32_t milliseconds) override { AdvanceTo(NowMs + milliseconds); }
+  std::uint64_t MillisecondsNow() override { return Clock.NowMs(); }
+  void Delay(std::uint32_t milliseconds) override { Clock.Advance(milliseconds); }
   void BeforeMouseRead() override {
-    AdvanceTo(NowMs + 1);
-    Track.push_back({NowMs, Sections::Principles.SideViewOffset});
+    Clock.Advance(1);
+    Track.push_back({Clock.NowMs(), Sections::Principles.SideViewOffset});
     if (EndAtRead && Track.size() == *EndAtRead)
       throw ProgramExit(1);
   }
@@ -51,15 +52,7 @@ class GlideHost final : public Host::Backend {
   std::optional<std::size_t> EndAtRead;
 
  private:
-  void AdvanceTo(std::uint64_t ms) {
-    NowMs = ms;
-    const std::uint64_t due = NowMs * Timer::CountsPerSecond / (1000 * Timer::CountsPerTick);
-    for (; Ticks < due; ++Ticks)
-      Timer::Tick();
-  }
-
-  std::uint64_t NowMs = 0;
-  std::uint64_t Ticks = 0;
+  TickingClock Clock;
   Host::Installation Installed;
 };
 

@@ -112,8 +112,10 @@ inline void ExpectClearOfFigures(std::string_view textFileName, std::span<const 
   }
 }
 
-inline void ExpectCentredFit(std::string_view textFileName, std::initializer_list<std::uint16_t> centred) {
-  constexpr int ScreenDepth = 350, StrapBottom = 31, StripTop = 333, ScreenWidth = 640;
+// bottomFree: the first row to leave free, the strip's unless the scene below needs more.
+inline void ExpectCentredFit(std::string_view textFileName, std::initializer_list<std::uint16_t> centred,
+                             int bottomFree = 333) {
+  constexpr int ScreenDepth = 350, StrapBottom = 31, ScreenWidth = 640;
   const auto blocks = Blocks(textFileName);
   for (std::uint16_t block : centred) {
     SCOPED_TRACE(block);
@@ -122,7 +124,7 @@ inline void ExpectCentredFit(std::string_view textFileName, std::initializer_lis
     const int count = static_cast<int>(lines.size());
     const int top = (ScreenDepth - 1 - count * 12) / 2;
     EXPECT_GT(top, StrapBottom) << "under the title strap";
-    EXPECT_LE(top + (count - 1) * 12 + 8, StripTop - 1);
+    EXPECT_LE(top + (count - 1) * 12 + 8, bottomFree - 1);
     for (const std::string& line : lines)
       EXPECT_LE(VisibleLength(line) * 8, ScreenWidth - 60) << line;
   }

@@ -27,6 +27,7 @@
 #include "platform/init_graf.h"
 #include "platform/sounder.h"
 #include "present/pcx_disp.h"
+#include "ticking_clock.h"
 
 namespace {
 
@@ -50,32 +51,24 @@ class WindHost final : public Host::Backend {
 
   WindHost() : Installed(*this) {}
 
-  std::uint64_t MillisecondsNow() override { return NowMs; }
+  std::uint64_t MillisecondsNow() override { return Clock.NowMs(); }
   void Delay(std::uint32_t milliseconds) override {
     const std::span<const std::uint8_t> shown = Graph::PagePixels(Graph::GetVisualPage());
-    Pictures.push_back({NowMs, milliseconds, Page(shown.begin(), shown.end())});
+    Pictures.push_back({Clock.NowMs(), milliseconds, Page(shown.begin(), shown.end())});
     if (EndAtDelay && Pictures.size() == *EndAtDelay)
       throw ProgramExit(1);
-    AdvanceTo(NowMs + milliseconds);
+    Clock.Advance(milliseconds);
   }
-  void BeforeMouseRead() override { AdvanceTo(NowMs + 1); }
+  void BeforeMouseRead() override { Clock.Advance(1); }
   bool DisplayAvailable() override { return true; }
-  void SpeakerChanged(std::uint16_t hertz) override { Tones.push_back({NowMs, hertz}); }
+  void SpeakerChanged(std::uint16_t hertz) override { Tones.push_back({Clock.NowMs(), hertz}); }
 
   std::vector<Shown> Pictures;
   std::vector<Tone> Tones;
   std::optional<std::size_t> EndAtDelay;
 
  private:
-  void AdvanceTo(std::uint64_t ms) {
-    NowMs = ms;
-    const std::uint64_t due = NowMs * Timer::CountsPerSecond / (1000 * Timer::CountsPerTick);
-    for (; Ticks < due; ++Ticks)
-      Timer::Tick();
-  }
-
-  std::uint64_t NowMs = 0;
-  std::uint64_t Ticks = 0;
+  TickingClock Clock;
   Host::Installation Installed;
 };
 

@@ -30,7 +30,9 @@ Result Run(const std::string& script, const std::function<void(std::uint8_t& vis
 
 // The trace from the first line equal to from onwards (all of it when from is empty).
 std::vector<std::string> From(const std::vector<std::string>& trace, const std::string& from);
-// The lines that start with one of the prefixes ("frame ", "menu " ...), in order.
+// The lines that start with one of the prefixes ("frame ", "menu " ...), in order; how many lines
+// are a given one.
+using TextLines::Count;
 using TextLines::Only;
 
 }  // namespace ShellFixture

@@ -1,5 +1,6 @@
 #include "support/text_lines.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace TextLines {
@@ -23,6 +24,10 @@ std::vector<std::string> Only(const std::vector<std::string>& lines, std::initia
     }
   }
   return kept;
+}
+
+int Count(const std::vector<std::string>& lines, std::string_view line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
 }  // namespace TextLines

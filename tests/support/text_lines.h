@@ -13,5 +13,7 @@ namespace TextLines {
 std::vector<std::string> Split(std::string_view text);
 // The lines that start with one of the prefixes ("frame ", "menu " ...), in order.
 std::vector<std::string> Only(const std::vector<std::string>& lines, std::initializer_list<std::string> prefixes);
+// How many of the lines are the line itself.
+int Count(const std::vector<std::string>& lines, std::string_view line);
 
 }  // namespace TextLines

@@ -13,7 +13,7 @@
 #include "lessons/lesson_frames.h"
 #include "lessons/sections.h"
 
-namespace BasicControlFixture {
+namespace ControlFixture {
 
 using LessonFixture::Result;
 
@@ -44,4 +44,4 @@ ClosingRun RunClosingFrame(const LessonFrames::LessonType& lesson, Sections::Par
 std::vector<std::uint8_t> Page(std::uint8_t page);
 std::uint8_t Pixel(std::uint8_t page, int x, int y);
 
-}  // namespace BasicControlFixture
+}  // namespace ControlFixture

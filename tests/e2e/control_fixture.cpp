@@ -1,4 +1,4 @@
-#include "basic_control_fixture.h"
+#include "control_fixture.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "present/text_types.h"
 #include "shell/ctrl_unit.h"
 
-namespace BasicControlFixture {
+namespace ControlFixture {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::uint8_t Pixel(std::uint8_t page, int x, int y) {
   return Graph::PagePixels(page)[static_cast<std::size_t>(y * (InitGraf::MaxX() + 1) + x)];
 }
 
-}  // namespace BasicControlFixture
+}  // namespace ControlFixture
