@@ -1,9 +1,11 @@
 #include "glider/simulate.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "glider/backdrop.h"
 #include "glider/bhnd_glid.h"
+#include "glider/flight_pacing.h"
 #include "glider/glid_modl.h"
 #include "machine/clock.h"
 #include "machine/speaker.h"
@@ -26,10 +28,6 @@ constexpr ColorType StatusColor = 7;
 constexpr std::uint16_t BuzzBaseHertz = 20;
 constexpr double BuzzHertzPerRadian = 20.0;
 constexpr std::uint16_t BuzzBurstsDuration = 10;
-
-// The model steps once a tick; should the tick not come (a stalled host), the pass goes ahead
-// rather than waiting for ever.
-constexpr std::uint64_t LongestWaitForTickMs = 250;
 
 // Stops the sound, as the end of every flight must, however the flight is left.
 class SoundStopper {
@@ -60,18 +58,15 @@ struct EndingPressType {
   bool Ends(ButtonType button) const { return ReleasedSinceStart && User::SingleButton(button); }
 };
 
-// Reads the mouse until the next timer tick, so that the model steps once a tick, or until a press
-// that ends the flight. The reads let the host sleep meanwhile.
-void ReadMouseForNextPass(EndingPressType& endingPress) {
-  const std::uint64_t start = Clock::MillisecondsSinceStart();
-  for (;;) {
-    User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
-    endingPress.See(User::MouseButton);
-    if (endingPress.Ends(User::MouseButton) || Sounder::DeltaTime.load() != 0 ||
-        Clock::MillisecondsSinceStart() - start >= LongestWaitForTickMs) {
-      return;
-    }
-  }
+// The picture at the attitude shown, which runs a little behind the model's between its steps; the
+// model's own attitude is put back after the drawing.
+void DrawAt(const FlightPacing::AttitudeType& shown, const GrWindow::ViewportDetailsType& pilotEyeViewport) {
+  const FlightPacing::AttitudeType model = FlightPacing::ModelAttitude();
+  GlidModl::Elevation = shown.Elevation;
+  GlidModl::Heading = shown.Heading;
+  BhndGlid::ScreenUpdate(std::sin(shown.Bank), std::cos(shown.Bank), pilotEyeViewport);
+  GlidModl::Elevation = model.Elevation;
+  GlidModl::Heading = model.Heading;
 }
 
 void ClearAndShowStatus(const GrWindow::ViewportDetailsType& outerViewport) {
@@ -97,17 +92,35 @@ void Fly(const GrWindow::ViewportDetailsType& pilotEyeViewport, bool sailBuzz, s
   }
 
   EndingPressType endingPress;
+  FlightPacing::AttitudeType stepFrom = FlightPacing::ModelAttitude();
+  std::uint64_t stepAtMs = Clock::MillisecondsSinceStart();
+  double stepLengthMs = FlightPacing::TicksPerModelStep * 1000.0 / Sounder::ClockTimerInterruptsPerSecond;
+  const auto shownAt = [&](std::uint64_t nowMs) {
+    return FlightPacing::Between(stepFrom, FlightPacing::ModelAttitude(),
+                                 static_cast<double>(nowMs - stepAtMs) / stepLengthMs);
+  };
   do {
     GrWindow::RedirectOutputToPage(GrWindow::ReverseOfPage(visualPage));
-    ReadMouseForNextPass(endingPress);
+    User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
+    endingPress.See(User::MouseButton);
     if (User::MouseX != User::OldMouseX || User::MouseY != User::OldMouseY)
       User::TimeSinceLastMovedMouse = 0;
     User::OldMouseX = User::MouseX;
     User::OldMouseY = User::MouseY;
-    GlidModl::GetGliderInfo();
-    BhndGlid::ScreenUpdate(GlidModl::SinBank, GlidModl::CosBank, pilotEyeViewport);
-    Sounder::Frequency = SailBuzzFrequency(GlidModl::Elevation);
+    const std::uint64_t nowMs = Clock::MillisecondsSinceStart();
+    if (Sounder::DeltaTime.load() >= FlightPacing::TicksPerModelStep) {
+      stepFrom = shownAt(nowMs);
+      GlidModl::GetGliderInfo();
+      stepAtMs = nowMs;
+      stepLengthMs = GlidModl::DeltaTimeReal * 1000.0;
+    }
+    // The last picture is the model's own attitude, which the frame after the flight goes on from.
+    const FlightPacing::AttitudeType shown =
+        endingPress.Ends(User::MouseButton) ? FlightPacing::ModelAttitude() : shownAt(nowMs);
+    DrawAt(shown, pilotEyeViewport);
+    Sounder::Frequency = SailBuzzFrequency(shown.Elevation);
     GrWindow::ChangeVisualPage(visualPage);
+    Clock::AwaitDisplayRefresh();
   } while (!endingPress.Ends(User::MouseButton));
 }
 

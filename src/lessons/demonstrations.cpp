@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "machine/clock.h"
 #include "platform/graphics.h"
 #include "platform/init_graf.h"
 #include "platform/maths.h"
@@ -51,11 +52,14 @@ void UntilPressed(std::uint8_t& visualPage, const std::function<void()>& drawPic
   // The press that brought the user here must not end the demonstration at once.
   while (!User::BothReleased()) {
   }
+  // One picture a display refresh, from the mouse as it is then: drawing more often than the display
+  // can show only keeps a core busy.
   do {
     User::GetMouseAction(User::MouseButton, User::MouseX, User::MouseY);
     DrawOnHiddenPage(visualPage);
     drawPicture();
     GrWindow::ChangeVisualPage(visualPage);
+    Clock::AwaitDisplayRefresh();
   } while (!User::SingleButton(User::MouseButton));
 }
 

@@ -34,7 +34,8 @@ void OnBothPages(std::uint8_t& visualPage, const std::function<void()>& drawScre
                  const std::function<void()>& afterFlip = {});
 
 // Waits until both buttons are released; then, until the left or the right button alone is
-// pressed, reads the mouse, draws the picture on the hidden page and shows it.
+// pressed, reads the mouse, draws the picture on the hidden page and shows it, once a display
+// refresh.
 void UntilPressed(std::uint8_t& visualPage, const std::function<void()>& drawPicture);
 // The usual demonstration: each picture is the band from the strap down to bandBottom filled with
 // the background and the figure drawn over it.

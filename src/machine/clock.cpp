@@ -31,6 +31,10 @@ void Delay(std::uint32_t milliseconds) {
   Host::Current().Delay(milliseconds);
 }
 
+void AwaitDisplayRefresh() {
+  Host::Current().AwaitRefresh();
+}
+
 std::uint64_t MillisecondsSinceStart() {
   return Host::Current().MillisecondsNow();
 }

@@ -7,6 +7,9 @@
 namespace Clock {
 
 void Delay(std::uint32_t milliseconds);
+// Waits for the display's next refresh, when the screen is shown if it changed: a picture drawn
+// after each wait is drawn as often as the display can show it, and no more.
+void AwaitDisplayRefresh();
 std::uint64_t MillisecondsSinceStart();
 
 // The time of day as DOS gives it, for seeding the pseudo-random numbers.

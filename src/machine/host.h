@@ -7,6 +7,9 @@
 
 namespace Host {
 
+// The refresh of a display that the host cannot ask: 60 Hz.
+constexpr int AssumedRefreshesPerSecond = 60;
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -18,6 +21,10 @@ class Backend {
   // Before every read of the mouse: deliver pending events and present if the screen changed.
   // A run of polls with nothing new may sleep briefly, so that waiting for a click does not spin.
   virtual void BeforeMouseRead() = 0;
+  // Lets time pass until the next refresh of the display, delivering events, and shows the screen
+  // then if it changed: a loop that draws and then waits here draws at the display's rate. A host
+  // that knows no display waits as long as a refresh of a 60 Hz one.
+  virtual void AwaitRefresh() { Delay(1000 / AssumedRefreshesPerSecond); }
   // Whether a 16-colour EGA/VGA display can be shown (the adapter test).
   virtual bool DisplayAvailable() = 0;
   // The speaker's frequency changed (0: silent). May be called from the timer handler.

@@ -1,7 +1,6 @@
 #include "machine/script_targets.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace ScriptTargets {
 namespace {
@@ -40,6 +39,13 @@ std::optional<Point> Find(std::string_view group, std::string_view name) {
     }
   }
   return std::nullopt;
+}
+
+std::vector<Point> All() {
+  std::vector<Point> points;
+  for (const Target& target : Published)
+    points.push_back(target.Where);
+  return points;
 }
 
 }  // namespace ScriptTargets

@@ -86,7 +86,8 @@ constexpr OptionInfo Options[] = {
     {"--trace", Kind::Flag},      {"--wav", Kind::Value},    {"--no-mouse", Kind::Flag},
     {"--no-ega-vga", Kind::Flag}, {"--data", Kind::Value},   {"--drive", Kind::Value},
     {"--fullscreen", Kind::Flag}, {"--scale", Kind::Value},  {"--mute", Kind::Flag},
-    {"--volume", Kind::Value},    {"--help", Kind::Flag},    {"--version", Kind::Flag},
+    {"--volume", Kind::Value},    {"--capture-pointer", Kind::Flag},
+    {"--help", Kind::Flag},       {"--version", Kind::Flag},
 };
 
 void Choose(Choices& chosen, Request& request, std::string_view name, const std::string& value) {
@@ -123,6 +124,8 @@ void Choose(Choices& chosen, Request& request, std::string_view name, const std:
     chosen.Mute = true;
   } else if (name == "--volume") {
     chosen.Volume = WholeNumber(name, value, 0, 100);
+  } else if (name == "--capture-pointer") {
+    chosen.CapturePointer = true;
   } else if (name == "--help") {
     request = Request::Help;
   } else if (name == "--version" && request != Request::Help) {
@@ -209,19 +212,27 @@ std::string HelpText() {
          "  --scale N         start with a window of N times 640x480\n"
          "  --mute            no sound\n"
          "  --volume N        sound volume from 0 to 100 (default 50)\n"
+         "  --capture-pointer hold the pointer in the window while it has the focus;\n"
+         "                    Ctrl+F10 or the middle button lets go of it\n"
          "  --no-mouse        play a machine without a mouse driver\n"
          "  --no-ega-vga      play a machine without an EGA or VGA adapter\n"
          "  --trace           write one line per event on standard error\n"
          "  --headless        run without a window, in virtual time, playing a script:\n"
          "  --script FILE       the user's actions, one a line: move X Y, press left|right|both,\n"
          "                      release, click X Y [left|right], wait MS, strip ITEM,\n"
-         "                      option N, advance, shot NAME, quit\n"
+         "                      option N, advance, key NAME, shot NAME, quit\n"
          "  --shots DIR         where shot NAME writes NAME.png (default: here)\n"
          "  --wav FILE          record the speaker's sound as a WAV file\n"
          "  -h, --help        show this help and exit\n"
          "  --version         show the version and exit\n"
          "\n"
-         "In the window: F12 takes a screenshot, Ctrl+F10 or the middle button lets go of the pointer.\n";
+         "In the window:\n"
+         "  Ctrl+Q, Alt+F4    quit at once (or close the window)\n"
+         "  Alt+Enter, F11    full screen on and off\n"
+         "  F12               a screenshot into your pictures folder\n"
+         "  Tab, Shift+Tab    the pointer to the next or the previous button or choice\n"
+         "  arrow keys        the same; where there is nothing to choose, the pointer a step\n"
+         "  Enter, Space      press the mouse button where the pointer is\n";
 }
 
 }  // namespace CommandLine

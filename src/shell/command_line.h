@@ -26,6 +26,7 @@ struct Choices {
   int Scale = 0;  // 0: a size that fits the desktop
   bool Mute = false;
   int Volume = 50;
+  bool CapturePointer = false;
 };
 
 enum class Request { Run, Help, Version, Refuse };

@@ -2,6 +2,7 @@
 // starts graphics and hands the glider to the script's mouse until a button ends the flight.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -124,8 +125,9 @@ class Flight : public testing::Test {
 };
 
 TEST_F(Flight, TheMouseRightOfCentreBanksRightToTheLimitAndTurnsRight) {
+  // Flights held a little longer each time than one step of the model, which comes every third tick.
   std::vector<FlightRecord> flights;
-  for (const int ms : {150, 300, 450, 600, 750})
+  for (const int ms : {200, 400, 600, 800, 1000})
     flights.push_back(FlyHeld(560, 174, ms));
   const FlightRecord longer = FlyHeld(560, 174, 2000);
 
@@ -138,6 +140,20 @@ TEST_F(Flight, TheMouseRightOfCentreBanksRightToTheLimitAndTurnsRight) {
     EXPECT_LT(flights[i].Heading, flights[i - 1].Heading);          // a right turn
     EXPECT_LT(flights[i].FeatureOneX, flights[i - 1].FeatureOneX);  // the horizon slides left
   }
+}
+
+// A hang glider at its trim speed of about 22 mph (9.8 m/s) turns at g tan(bank) / airspeed: some
+// 57 degrees a second at 45 degrees of bank. One step of the model a tick would turn it three times
+// as fast.
+TEST_F(Flight, AFortyFiveDegreeBankTurnsAsFastAsAHangGliderDoes) {
+  const FlightRecord settled = FlyHeld(560, 174, 2000);
+  const FlightRecord later = FlyHeld(560, 174, 3000);
+  ASSERT_EQ(settled.Bank, Maths::PiAndThreeQuarters);
+  const double seconds = static_cast<double>(later.EndedAtMs - settled.EndedAtMs) / 1000.0;
+  const double turned = std::remainder(settled.Heading - later.Heading, Maths::TwoPi);
+  const double degreesPerSecond = turned / seconds * 180.0 / Maths::Pi;
+  EXPECT_GT(degreesPerSecond, 40.0);
+  EXPECT_LT(degreesPerSecond, 70.0);
 }
 
 TEST_F(Flight, PushedUpTheNoseRisesStallsAndDrops) {

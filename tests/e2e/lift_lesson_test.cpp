@@ -68,7 +68,8 @@ std::string PictureLine(const char* member) {
 }
 
 // The flights: the mouse pushed right up and far to the side for a while, then a press, then Next.
-// The roll is frozen in both; the first cannot stall, the second does. Afterwards the roll is
+// The roll is frozen in both; the first cannot stall, the second does: a second and a half in, the
+// nose has risen past the stall and is dropping. Afterwards the roll is
 // allowed and the pitch free again, and the buzz stays unpulsed.
 TEST(LiftLesson, TheFlightsSetTheirSwitchesAndPutThemBack) {
   struct Row {
@@ -81,7 +82,7 @@ TEST(LiftLesson, TheFlightsSetTheirSwitchesAndPutThemBack) {
     FramesRun frames;
     double bank = -1.0, elevation = 0.0;
     bool stalled = false, rollAllowed = false, pitchLimited = true, pulses = true;
-    const Result result = Play("wait 300\nmove 600 10\nwait 4000\npress left\nrelease\nstrip Next\n",
+    const Result result = Play("wait 300\nmove 600 10\nwait 1500\npress left\nrelease\nstrip Next\n",
                                [&](std::uint8_t& visualPage) {
                                  frames = RunFrame(visualPage, row.Frame);
                                  bank = GlidModl::Bank;

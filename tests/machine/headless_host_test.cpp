@@ -15,6 +15,7 @@
 #include "machine/clock.h"
 #include "machine/graph.h"
 #include "machine/headless/script.h"
+#include "machine/keyboard_pointer.h"
 #include "machine/machine.h"
 #include "machine/mouse_driver.h"
 #include "machine/png_file.h"
@@ -204,6 +205,35 @@ TEST_F(HeadlessHostTest, OptionAndAdvanceClickTheirTargets) {
   EXPECT_EQ(advance.X, 600);
 }
 
+TEST_F(HeadlessHostTest, KeysPlayTheMouse) {
+  std::vector<Mouse> clicks;
+  Mouse stepped;
+  const Outcome outcome = RunScript(
+      "key Tab\nkey Enter\nkey Shift+Tab\nkey Space\nkey Right\nkey Down\nkey Enter\nquit\n", [&] {
+        Read();
+        Clock::Delay(2000);  // Tab waits for the targets
+        // In text mode, where the driver's screen is 640x200.
+        ScriptTargets::Publish("option", "1", {150, 59});
+        ScriptTargets::Publish("strip", "Next", {600, 180});
+        clicks.push_back(WaitForClick());
+        clicks.push_back(WaitForClick());
+        ScriptTargets::ClearAll();
+        while (Read().X == clicks.back().X) {
+        }
+        stepped = WaitForClick();
+        ReadForever();
+      });
+  EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0].X, 150);
+  EXPECT_EQ(clicks[0].Y, 59);
+  EXPECT_EQ(clicks[1].X, 600) << "Shift+Tab goes round to the last";
+  EXPECT_EQ(clicks[1].Y, 180);
+  EXPECT_EQ(stepped.X, 600 + KeyboardPointer::StepPixels) << "no targets: the arrows step";
+  EXPECT_EQ(stepped.Y, 180 + KeyboardPointer::StepPixels);
+  EXPECT_EQ(stepped.Buttons, Left);
+}
+
 TEST_F(HeadlessHostTest, ATargetThatNeverAppearsEndsTheRun) {
   const Outcome outcome = RunScript("\n# comment\nstrip Quit\n", [] { WaitForClick(); });
   EXPECT_EQ(outcome.ExitCode, ExitCodes::ScriptEnded);
@@ -236,7 +266,8 @@ TEST_F(HeadlessHostTest, AProgramThatEndsWithinTheGraceEndsNormally) {
 TEST_F(HeadlessHostTest, BadLinesAreReportedWithTheirNumber) {
   const char* const bad[] = {"jump",     "move 1",    "move 1 x",     "wait -5",
                              "wait 1.5", "press",     "press middle", "click 1 2 both",
-                             "option 0", "shot ../x", "quit now",     "release left"};
+                             "option 0", "shot ../x", "quit now",     "release left",
+                             "key",      "key Escape", "key tab",     "key Tab Tab"};
   for (const char* line : bad) {
     bool ran = false;
     const Outcome outcome = RunScript(std::string("move 1 1\n\n") + line + "\n", [&] { ran = true; });
@@ -343,6 +374,12 @@ TEST_F(HeadlessHostTest, ShotWritesTheVisiblePageWithoutTheCursor) {
       << "the cursor's hot spot is here, but not in the shot";
   EXPECT_EQ(pixel(9, 9), (std::vector<int>{255, 85, 4}));
   EXPECT_EQ(pixel(10, 10), (std::vector<int>{0, 0, 0}));
+  // Sixteen colours are four bits a pixel through a palette: bit depth 4, colour type 3.
+  std::ifstream png(Directory / "shots" / "frame.png", std::ios::binary);
+  std::array<char, 26> header{};
+  png.read(header.data(), header.size());
+  EXPECT_EQ(header[24], 4);
+  EXPECT_EQ(header[25], 3);
 }
 
 TEST_F(HeadlessHostTest, ShotInTextModeIsAnError) {

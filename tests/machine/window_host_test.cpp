@@ -8,11 +8,14 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "machine/graph.h"
+#include "machine/keyboard_pointer.h"
 #include "machine/machine.h"
 #include "machine/mouse_driver.h"
 #include "machine/program_exit.h"
+#include "machine/script_targets.h"
 
 namespace {
 
@@ -54,6 +57,50 @@ void Push(Uint32 type, Uint8 windowEvent = 0) {
   ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
+void PushKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE, bool down = true) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = modifiers;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushMotion(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+MouseDriver::CursorView Pointer() {
+  ReadButtons();
+  return MouseDriver::Cursor();
+}
+
+// The ending that the next read meets, or -1 for none.
+int EndingOfTheNextRead() {
+  try {
+    ReadButtons();
+  } catch (const ProgramExit& exit) {
+    return exit.ExitCode();
+  }
+  return -1;
+}
+
+// A window host on SDL's driver that shows nothing, installed, in the working graphics mode.
+struct UnseenWindow {
+  explicit UnseenWindow(SdlHost::Options options = {.Mute = true}) : Host(options), Installed(Host) {
+    std::int16_t driver = Graph::VGA, mode = Graph::VGAMed;
+    Graph::InitGraph(driver, mode, "");
+  }
+  ~UnseenWindow() { Graph::CloseGraph(); }
+  Variable Video{"SDL_VIDEODRIVER", "dummy"};
+  SdlHost::WindowHost Host;
+  Host::Installation Installed;
+};
+
 class WindowHostTest : public ::testing::Test {
  protected:
   void SetUp() override { Machine::PowerOn(); }
@@ -62,11 +109,7 @@ class WindowHostTest : public ::testing::Test {
 };
 
 TEST_F(WindowHostTest, AClickWithinOneBatchOfEventsIsSeenByTheNextReadAndClosingEndsTheRun) {
-  const Variable video("SDL_VIDEODRIVER", "dummy");
-  SdlHost::WindowHost host(SdlHost::Options{.Mute = true});
-  const Host::Installation installed(host);
-  std::int16_t driver = Graph::VGA, mode = Graph::VGAMed;
-  Graph::InitGraph(driver, mode, "");
+  const UnseenWindow window;
   Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
   ASSERT_EQ(ReadButtons(), 0);  // the window shows and holds the pointer
 
@@ -90,6 +133,57 @@ TEST_F(WindowHostTest, AClickWithinOneBatchOfEventsIsSeenByTheNextReadAndClosing
     exitCode = exit.ExitCode();
   }
   EXPECT_EQ(exitCode, ExitCodes::Normal);
+}
+
+// The window is 640x480 on the driver's desktop: the 640x350 screen fills it.
+TEST_F(WindowHostTest, TheFreePointerIsFollowedAndTheCapturedOneOnlyOnceHeld) {
+  {
+    const UnseenWindow window;
+    PushMotion(320, 240);
+    const MouseDriver::CursorView moved = Pointer();
+    EXPECT_EQ(moved.X, 320);
+    EXPECT_EQ(moved.Y, 175) << "no focus and no capture is needed";
+  }
+  const UnseenWindow window({.Mute = true, .CapturePointer = true});
+  MouseDriver::FunctionSetPosition(100, 100);
+  PushMotion(320, 240);
+  EXPECT_EQ(Pointer().X, 100) << "the pointer is not the program's until the window holds it";
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushMotion(480, 120);
+  EXPECT_EQ(Pointer().X, 480);
+}
+
+TEST_F(WindowHostTest, KeysPlayTheMouse) {
+  const UnseenWindow window;
+  ScriptTargets::Publish("option", "1", {150, 159});
+  ScriptTargets::Publish("strip", "Next", {600, 338});
+  PushKey(SDLK_TAB);
+  EXPECT_EQ(Pointer().Y, 159);
+  PushKey(SDLK_TAB, KMOD_LSHIFT);
+  EXPECT_EQ(Pointer().X, 600);
+  PushKey(SDLK_RETURN);
+  PushKey(SDLK_RETURN, KMOD_NONE, false);
+  EXPECT_EQ(ReadButtons(), Left) << "a quick press still shows";
+  EXPECT_EQ(ReadButtons(), 0);
+  PushKey(SDLK_SPACE);
+  EXPECT_EQ(ReadButtons(), Left);
+  EXPECT_EQ(ReadButtons(), Left) << "held while the key is";
+  PushKey(SDLK_SPACE, KMOD_NONE, false);
+  EXPECT_EQ(ReadButtons(), 0);
+  ScriptTargets::ClearAll();
+  PushKey(SDLK_LEFT);
+  EXPECT_EQ(Pointer().X, 600 - KeyboardPointer::StepPixels) << "nothing to choose: a step";
+}
+
+TEST_F(WindowHostTest, CtrlQAndAltF4EndTheRunAsTheCloseButtonDoes) {
+  for (const auto& [key, modifiers] : {std::pair(SDLK_q, KMOD_LCTRL), std::pair(SDLK_F4, KMOD_RALT)}) {
+    const UnseenWindow window;
+    PushKey(SDLK_q);
+    PushKey(SDLK_F4);
+    EXPECT_EQ(EndingOfTheNextRead(), -1) << "Q or F4 alone is no key of ours";
+    PushKey(key, static_cast<Uint16>(modifiers));
+    EXPECT_EQ(EndingOfTheNextRead(), ExitCodes::Normal) << key;
+  }
 }
 
 TEST_F(WindowHostTest, WithoutADisplayItRefusesToOpenAWindowThatNobodyCouldSee) {

@@ -2,92 +2,16 @@
 # The real window under Xvfb, driven by xdotool only: the window opens and shows a picture; clicks
 # take the user through the opening, from the guide's offer to the main menu, out through Quit and
 # the farewell, to exit code 0 and the closing words; in a lesson's demonstration the drawn glider
-# follows the pointer; a click that takes back a pointer let go with Ctrl+F10 is swallowed; SIGTERM
-# ends the program cleanly with 143; SIGHUP, SIGQUIT, SIGUSR1 and a trace piped into a reader that
-# stops early end it with the RAM-drive copies removed; the copies of a run killed outright go at
-# the next start, and a file of the user's there stays.
+# follows the pointer; a captured pointer's title says how to let go, and a click that takes back a
+# pointer let go with Ctrl+F10 is swallowed; SIGTERM ends the program cleanly with 143; SIGHUP,
+# SIGQUIT, SIGUSR1 and a trace piped into a reader that stops early end it with the RAM-drive
+# copies removed; the copies of a run killed outright go at the next start, and a file of the
+# user's there stays.
 #   window_clicks.sh PROGRAM DATA_DIRECTORY
 set -euo pipefail
-program=$1
-data=$2
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for file in "$work"/*.out "$work"/*.err; do
-    [ -s "$file" ] && { echo "--- $file" >&2; tail -n 20 "$file" >&2; }
-  done
-  exit 1
-}
-
-# A display number that nobody uses.
-display=
-for number in $(seq 99 199); do
-  if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-    display=$number
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.err" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start"
-
-# No sound card here; SDL's silent driver still runs the sound path.
-export SDL_AUDIODRIVER=dummy
-
-start_program() {  # NAME [ARGUMENT]...
-  local name=$1
-  shift
-  "$program" --data "$data" --trace "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  program_pid=$!
-  find_window "$name"
-}
-
-find_window() {  # NAME
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ridgelift$' | head -n 1) || true
-  [ -n "$window" ] || fail "$1: no Ridgelift window appeared"
-  eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-}
-
-wait_for_exit() {  # SECONDS -> sets status, or fails
-  for _ in $(seq $(($1 * 10))); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-      set +e
-      wait "$program_pid"
-      status=$?
-      set -e
-      program_pid=
-      return
-    fi
-    sleep 0.1
-  done
-  fail "the program did not end"
-}
+source "$(dirname "$0")/window_session.bash" "$1" "$2"
 
 # 1. It shows a picture; clicks take the user through the opening to the main menu and out.
-click_at() {  # X Y, in the window
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the click at $1 $2"
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.3
-  xdotool click 1
-  sleep 1
-}
-
 start_program clicks
 sleep 1
 import -window root "$work/screen.png"
@@ -134,14 +58,14 @@ changed=$(compare -metric AE "$work/nose_down.png" "$work/nose_up.png" null: 2>&
 kill -TERM "$program_pid"
 wait_for_exit 10
 
-# 3. Ctrl+F10 lets the pointer go; the click that takes it back reaches nobody. SIGTERM then ends
-#    the program cleanly.
-start_program terminate
+# 3. A captured pointer: the title says how to let go; Ctrl+F10 lets it go, and the click that takes
+#    it back reaches nobody. SIGTERM then ends the program cleanly.
+start_program terminate --capture-pointer
 sleep 0.5
 xdotool mousemove --window "$window" 320 240
+wait_for_title 'Ctrl\+F10 or the middle button lets go' "how to let go"
 xdotool key ctrl+F10
-sleep 0.3
-xdotool search --name 'click to take the pointer back' >/dev/null || fail "the title does not say the pointer is free"
+wait_for_title 'click to take the pointer back' "the pointer is free"
 xdotool click 1
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "the click that took the pointer back reached the program"
@@ -150,16 +74,6 @@ wait_for_exit 10
 [ "$status" -eq 143 ] || fail "exit code $status after SIGTERM, not 143"
 
 # 4. Every ending a user can cause removes the copies on the RAM drive.
-ram="$work/ram"
-mkdir -p "$ram"
-on_ram_drive=(--drive "E=$ram" RAMDISK E:)
-wait_for_copies() {
-  for _ in $(seq 100); do
-    [ -e "$ram/IMAGES4.HG" ] && return
-    sleep 0.1
-  done
-  fail "no copies appeared on the RAM drive"
-}
 for ending in HUP:129 QUIT:131 USR1:138; do
   start_program "sig${ending%%:*}" "${on_ram_drive[@]}"
   wait_for_copies
@@ -179,7 +93,7 @@ done
 for _ in $(seq 200); do
   [ -s "$work/pipe.status" ] && break
   # Should the reader stop before the program's last line of the opening, a click makes another.
-  window=$(xdotool search --onlyvisible --name '^Ridgelift$' 2>/dev/null | head -n 1) || true
+  window=$(xdotool search --onlyvisible --name '^Ridgelift' 2>/dev/null | head -n 1) || true
   [ -n "$window" ] && xdotool mousemove --window "$window" 320 240 click 1 2>/dev/null || true
   sleep 0.1
 done

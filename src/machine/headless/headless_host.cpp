@@ -11,6 +11,7 @@
 #include "machine/graph.h"
 #include "machine/headless/script.h"
 #include "machine/headless/speaker_recording.h"
+#include "machine/keyboard_pointer.h"
 #include "machine/mouse_driver.h"
 #include "machine/png_file.h"
 #include "machine/program_exit.h"
@@ -56,6 +57,7 @@ struct HeadlessHost::State {
   std::deque<InputChange> Changes;
   std::string AwaitedGroup;  // "strip" or "option"
   std::optional<std::string> AwaitedTarget;
+  std::optional<KeyboardPointer::Key> AwaitedKey;  // Tab or Shift+Tab, until there is a target
   std::optional<std::uint64_t> WaitUntil;
   std::uint64_t CommandStarted = 0;
 
@@ -187,6 +189,22 @@ struct HeadlessHost::State {
     Changes = {MoveTo(x, y), SetButtons(buttons), SetButtons(0)};
   }
 
+  void MovePointerBy(KeyboardPointer::Key key, const std::vector<ScriptTargets::Point>& targets) {
+    const MouseDriver::CursorView pointer = MouseDriver::Cursor();
+    if (const auto to = KeyboardPointer::Destination(key, {pointer.X, pointer.Y}, targets))
+      Changes = {MoveTo(to->X, to->Y)};
+  }
+
+  void PressKey(KeyboardPointer::Key key) {
+    if (KeyboardPointer::Presses(key)) {
+      Changes = {SetButtons(MouseDriver::LeftButtonBit), SetButtons(0)};
+    } else if (KeyboardPointer::OnlyBetweenTargets(key)) {
+      AwaitedKey = key;
+    } else {
+      MovePointerBy(key, ScriptTargets::All());
+    }
+  }
+
   void TakeShot(const std::string& name) const {
     std::error_code error;
     std::filesystem::create_directories(Settings.ShotsDirectory, error);
@@ -231,6 +249,8 @@ struct HeadlessHost::State {
             } else {
               Changes = {SetButtons(MouseDriver::LeftButtonBit), SetButtons(0)};
             }
+          } else if constexpr (std::is_same_v<Kind, Script::KeyPress>) {
+            PressKey(action.Which);
           } else if constexpr (std::is_same_v<Kind, Script::Shot>) {
             TakeShot(action.Name);
           } else {
@@ -261,6 +281,19 @@ struct HeadlessHost::State {
         if (Now - CommandStarted >= TargetWaitMilliseconds) {
           Fail("the program showed no " + AwaitedGroup + " " + *AwaitedTarget + " within " +
                std::to_string(TargetWaitMilliseconds / 1000) + " s");
+        }
+        return;
+      }
+      if (AwaitedKey) {
+        const std::vector<ScriptTargets::Point> targets = ScriptTargets::All();
+        if (!targets.empty()) {
+          MovePointerBy(*AwaitedKey, targets);
+          AwaitedKey.reset();
+          continue;
+        }
+        if (Now - CommandStarted >= TargetWaitMilliseconds) {
+          Fail("the program offered no target within " + std::to_string(TargetWaitMilliseconds / 1000) +
+               " s");
         }
         return;
       }
@@ -310,6 +343,15 @@ void HeadlessHost::BeforeMouseRead() {
   ++Run->Reads;
   Run->EndIfScriptRanOut();
   Run->Play();
+}
+
+void HeadlessHost::AwaitRefresh() {
+  constexpr std::uint64_t PerSecond = Host::AssumedRefreshesPerSecond;
+  Host::EndIfInterrupted();
+  Run->EndIfScriptRanOut();
+  const std::uint64_t next = Run->Now * PerSecond / 1000 + 1;
+  Run->AdvanceTo((next * 1000 + PerSecond - 1) / PerSecond);
+  Run->EndIfScriptRanOut();
 }
 
 bool HeadlessHost::DisplayAvailable() {

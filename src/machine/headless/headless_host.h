@@ -10,16 +10,18 @@
 //
 // strip ITEM and option N wait until the program publishes that target (see ScriptTargets), then
 // move there and click the left button; advance clicks the strip's Next when it is published, and
-// otherwise presses and releases the left button where the pointer is. shot NAME writes NAME.png of
-// the visible page into the shots directory and traces "shot NAME". quit ends the run with exit
-// code 0. A script that has run out while the program goes on waiting, a target that does not
-// appear, a shot or a WAV that cannot be written and a bad line end the run with
-// ExitCodes::ScriptEnded and one line on standard error. The WAV is written as the run goes; at the
-// format's limit the recording stops, with one line on standard error, and the run goes on.
+// otherwise presses and releases the left button where the pointer is. key NAME is a key that plays
+// the mouse (KeyboardPointer): Enter and Space click where the pointer is, the others move it; Tab
+// and Shift+Tab first wait until the program offers a target. shot NAME writes NAME.png of the
+// visible page into the shots directory and traces "shot NAME". quit ends the run with exit code 0.
+// A script that has run out while the program goes on waiting, a target that does not appear, a
+// shot or a WAV that cannot be written and a bad line end the run with ExitCodes::ScriptEnded and
+// one line on standard error. The WAV is written as the run goes; at the format's limit the
+// recording stops, with one line on standard error, and the run goes on.
 //
 // Commands, one a line (blank lines and lines starting with '#' are skipped):
 //   move X Y | press left|right|both | release | click X Y [left|right] | wait MS
-//   strip ITEM | option N | advance | shot NAME | quit
+//   strip ITEM | option N | advance | key NAME | shot NAME | quit
 #pragma once
 
 #include <cstdint>
@@ -62,6 +64,7 @@ class HeadlessHost final : public Host::Backend {
   std::uint64_t MillisecondsNow() override;
   void Delay(std::uint32_t milliseconds) override;
   void BeforeMouseRead() override;
+  void AwaitRefresh() override;  // the next refresh of a 60 Hz display in virtual time
   bool DisplayAvailable() override;
   void SpeakerChanged(std::uint16_t hertz) override;
 

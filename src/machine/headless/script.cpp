@@ -99,6 +99,14 @@ Action Read(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 0, "advance");
     return Advance{};
   }
+  if (command == "key") {
+    ExpectArguments(words, 1, 1, "key NAME");
+    const auto key = KeyboardPointer::Named(words[1]);
+    if (!key) {
+      throw BadLine{"bad key \"" + words[1] + "\" (" + std::string(KeyboardPointer::KeyNames) + ")"};
+    }
+    return KeyPress{*key};
+  }
   if (command == "shot") {
     ExpectArguments(words, 1, 1, "shot NAME");
     if (!PlainFileName(words[1])) {

@@ -1,7 +1,7 @@
 // Script: the headless runner's script of user actions, read from its text. One command a line;
 // blank lines and lines whose first visible character is '#' are skipped.
 //   move X Y | press left|right|both | release | click X Y [left|right] | wait MS
-//   strip ITEM | option N | advance | shot NAME | quit
+//   strip ITEM | option N | advance | key NAME | shot NAME | quit
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "machine/keyboard_pointer.h"
 
 namespace Script {
 
@@ -33,12 +35,15 @@ struct Option {
   int Number = 0;
 };
 struct Advance {};
+struct KeyPress {
+  KeyboardPointer::Key Which = KeyboardPointer::Key::Enter;
+};
 struct Shot {
   std::string Name;
 };
 struct Quit {};
 
-using Action = std::variant<Move, Press, Release, Click, Wait, StripItem, Option, Advance, Shot, Quit>;
+using Action = std::variant<Move, Press, Release, Click, Wait, StripItem, Option, Advance, KeyPress, Shot, Quit>;
 
 struct Command {
   int Line = 0;      // from 1

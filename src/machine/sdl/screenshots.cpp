@@ -1,8 +1,11 @@
 #include "machine/sdl/screenshots.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+
+#include "machine/png_file.h"
 
 namespace Screenshots {
 namespace {
@@ -89,6 +92,35 @@ std::filesystem::path NewFile(const std::filesystem::path& directory, std::time_
     path = directory / ("ridgelift-" + std::string(stamp) + "-" + std::to_string(copy) + ".png");
   }
   return path;
+}
+
+Picture AtMonitorShape(const Graph::ScreenView& screen) {
+  Picture picture;
+  if (screen.Pixels == nullptr || screen.Width <= 0 || screen.Height <= 0)
+    return picture;
+  picture.Width = 2 * screen.Width;
+  picture.Height = picture.Width * 3 / 4;
+  picture.Values.resize(static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height));
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(picture.Width));
+  int shownRow = -1;
+  for (int y = 0; y < picture.Height; ++y) {
+    const int from = y * screen.Height / picture.Height;
+    if (from != shownRow) {
+      const std::uint8_t* pixels = screen.Pixels + static_cast<std::ptrdiff_t>(from) * screen.Width;
+      for (int x = 0; x < picture.Width; ++x)
+        row[static_cast<std::size_t>(x)] = pixels[x / 2] & 0x0F;
+      shownRow = from;
+    }
+    std::copy(row.begin(), row.end(),
+              picture.Values.begin() + static_cast<std::ptrdiff_t>(y) * picture.Width);
+  }
+  return picture;
+}
+
+bool Save(const std::filesystem::path& path, const Graph::ScreenView& screen) {
+  const Picture picture = AtMonitorShape(screen);
+  return !picture.Values.empty() &&
+         PngFile::WriteIndexed(path, picture.Width, picture.Height, picture.Values, screen.Colours);
 }
 
 }  // namespace Screenshots

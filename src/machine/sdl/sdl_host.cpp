@@ -11,28 +11,38 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <string_view>
 #include <thread>
 
 #include "machine/graph.h"
+#include "machine/keyboard_pointer.h"
 #include "machine/mouse_driver.h"
-#include "machine/png_file.h"
 #include "machine/program_exit.h"
-#include "machine/sdl/screen_picture.h"
+#include "machine/script_targets.h"
 #include "machine/sdl/screenshots.h"
 #include "machine/sdl/square_tone.h"
+#include "machine/sdl/window_icon.h"
 #include "machine/sdl/window_layout.h"
+#include "machine/sdl/window_presenter.h"
+#include "machine/sdl/window_title.h"
 #include "machine/timer.h"
 
 namespace SdlHost {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+using KeyboardPointer::Key;
 
 constexpr int AudioSamplesPerSecond = 48000;
 // Reads of the mouse in a row that found nothing new before a read may sleep for an event.
 constexpr int IdleReadsBeforeSleeping = 3;
 constexpr int IdleSleepMilliseconds = 10;
+constexpr WindowLayout::Size SmallestWindow{320, 240};
+constexpr auto NoticeLasts = std::chrono::seconds(5);
+// A present that waits for the display's refresh is asked for a little early, so that it does not
+// miss the refresh it is meant for.
+constexpr auto AheadOfSynchronisedRefresh = std::chrono::milliseconds(3);
 
 // SDL falls back to drivers that show nothing when there is no display; a window there would wait
 // for clicks that cannot come. They serve only when SDL_VIDEODRIVER asks for them.
@@ -40,12 +50,6 @@ bool UnseenDriverNotAskedFor(const char* driver, const char* asked) {
   const std::string_view name = driver != nullptr ? driver : "";
   const bool unseen = name == "offscreen" || name == "dummy";
   return unseen && (asked == nullptr || std::string_view(asked).find(name) == std::string_view::npos);
-}
-
-// The one rule for holding the pointer: only while the window is shown and has the focus, and the
-// user has not let it go.
-bool ShouldHoldPointer(bool windowShown, bool focused, bool letGoByUser) {
-  return windowShown && focused && !letGoByUser;
 }
 
 std::uint16_t ButtonBit(std::uint8_t sdlButton) {
@@ -56,6 +60,29 @@ std::uint16_t ButtonBit(std::uint8_t sdlButton) {
       return MouseDriver::RightButtonBit;
     default:
       return 0;
+  }
+}
+
+// The keys that play the mouse; Tab with Shift held is Shift+Tab.
+std::optional<Key> MouseKey(SDL_Keycode code, bool shift) {
+  switch (code) {
+    case SDLK_TAB:
+      return shift ? Key::ShiftTab : Key::Tab;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_SPACE:
+      return Key::Space;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -86,6 +113,12 @@ void PlayTone(void* generator, Uint8* stream, int length) {
       {reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float)});
 }
 
+// The one rule for holding the pointer: only when the user asked for it, while the window is shown
+// and has the focus, and the user has not let it go.
+bool ShouldHoldPointer(bool captureAsked, bool windowShown, bool focused, bool letGoByUser) {
+  return captureAsked && windowShown && focused && !letGoByUser;
+}
+
 }  // namespace
 
 struct WindowHost::State {
@@ -94,18 +127,19 @@ struct WindowHost::State {
 
   bool VideoReady = false;
   SDL_Window* Window = nullptr;
-  SDL_Renderer* Renderer = nullptr;
-  SDL_Texture* Screen = nullptr;  // the visible page through the palette, streaming
-  SDL_Texture* Sharp = nullptr;   // the screen enlarged by whole numbers, nearest-neighbour
-  WindowLayout::Size ScreenSize;
-  WindowLayout::Size SharpSize;
+  std::unique_ptr<WindowPresenter::Presenter> Presenter;
   bool Shown = false;
 
   bool Focused = false;
+  bool PointerInside = false;
   bool LetGo = false;
-  bool TitleSaysLetGo = false;
   bool Held = false;
-  std::uint16_t Buttons = 0;
+  std::string Title = "Ridgelift";
+  std::string Notice;  // in the title for a while
+  SteadyClock::time_point NoticeUntil;
+
+  std::uint16_t Buttons = 0;  // the mouse's buttons held
+  bool KeyHoldsLeft = false;  // Enter or Space is down
   // Presses the program has not read yet: a press and its release in one batch of events (a tap
   // on a touchpad, a quick click) still show as a press to the next read.
   std::uint16_t UnreadPresses = 0;
@@ -117,7 +151,10 @@ struct WindowHost::State {
   std::uint64_t ShownCursor = ~std::uint64_t{0};
   bool MustRedraw = true;
   SteadyClock::time_point LastPresent;
-  SteadyClock::duration RefreshInterval = std::chrono::milliseconds(16);
+  SteadyClock::time_point NextRefresh = SteadyClock::now();
+  SteadyClock::duration RefreshInterval =
+      std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(1)) /
+      Host::AssumedRefreshesPerSecond;
   int IdleReads = 0;
 
   std::optional<SquareTone::Generator> Tone;
@@ -148,15 +185,13 @@ struct WindowHost::State {
       std::cerr << "ridgelift: cannot open a window: " << SDL_GetError() << '\n';
       return;
     }
-    SDL_SetWindowMinimumSize(Window, 320, 240);
-    Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (Renderer == nullptr) {
-      Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (Renderer == nullptr) {
-      std::cerr << "ridgelift: cannot draw in a window: " << SDL_GetError() << '\n';
+    Presenter = std::make_unique<WindowPresenter::Presenter>(Window);
+    if (!Presenter->Ready()) {
       return;
     }
+    // After the renderer, which may make the window anew and lose what was set on it.
+    SDL_SetWindowMinimumSize(Window, SmallestWindow.Width, SmallestWindow.Height);
+    WindowIcon::SetOn(Window);
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
       RefreshInterval =
@@ -188,15 +223,7 @@ struct WindowHost::State {
     if (Audio != 0) {
       SDL_CloseAudioDevice(Audio);
     }
-    if (Sharp != nullptr) {
-      SDL_DestroyTexture(Sharp);
-    }
-    if (Screen != nullptr) {
-      SDL_DestroyTexture(Screen);
-    }
-    if (Renderer != nullptr) {
-      SDL_DestroyRenderer(Renderer);
-    }
+    Presenter.reset();
     if (Window != nullptr) {
       SDL_DestroyWindow(Window);
     }
@@ -225,8 +252,9 @@ struct WindowHost::State {
     return {cursor.X, cursor.Y};
   }
 
-  // The pointer moved in the window: the driver follows; where the driver's limits stop it, the
-  // system's pointer is put back where the driver stopped, as confinement felt on the original.
+  // The system's pointer moved in the window: the driver follows, within its limits. A captured
+  // pointer is put back where the limits stopped the driver, as confinement felt on the original;
+  // a free one goes on, and our cursor waits at the limit.
   void PointerMoved(WindowLayout::Point point) {
     if (WarpedTo && *WarpedTo == point) {
       return;
@@ -235,39 +263,52 @@ struct WindowHost::State {
     const WindowLayout::Point wanted = WindowLayout::ScreenPixelAt(point, PictureInWindow(), MouseScreen());
     MouseDriver::HostMoveTo(wanted.X, wanted.Y);
     DriverPosition = Driver();
-    if (DriverPosition != wanted) {
+    if (Held && DriverPosition != wanted) {
       WarpPointerTo(DriverPosition);
     }
+  }
+
+  void UpdateTitle() {
+    if (!Notice.empty() && SteadyClock::now() >= NoticeUntil) {
+      Notice.clear();
+    }
+    const std::string title = WindowTitle::Title({Held, Settings.CapturePointer && LetGo, Notice});
+    if (title != Title) {
+      Title = title;
+      SDL_SetWindowTitle(Window, Title.c_str());
+    }
+  }
+
+  void ReleaseEverything() {
+    Buttons = 0;
+    UnreadPresses = 0;
+    KeyHoldsLeft = false;
+    MouseDriver::HostSetButtons(0);
   }
 
   void UpdateHold() {
-    if (LetGo != TitleSaysLetGo) {
-      TitleSaysLetGo = LetGo;
-      SDL_SetWindowTitle(Window, LetGo ? "Ridgelift (click to take the pointer back)" : "Ridgelift");
+    const bool hold = ShouldHoldPointer(Settings.CapturePointer, Shown, Focused, LetGo);
+    if (hold != Held) {
+      Held = hold;
+      SDL_SetWindowGrab(Window, hold ? SDL_TRUE : SDL_FALSE);
+      SDL_ShowCursor(hold ? SDL_DISABLE : SDL_ENABLE);
+      if (hold) {
+        DriverPosition = Driver();
+        WarpPointerTo(DriverPosition);
+      } else {
+        ReleaseEverything();
+      }
     }
-    const bool hold = ShouldHoldPointer(Shown, Focused, LetGo);
-    if (hold == Held) {
-      return;
-    }
-    Held = hold;
-    SDL_SetWindowGrab(Window, hold ? SDL_TRUE : SDL_FALSE);
-    SDL_ShowCursor(hold ? SDL_DISABLE : SDL_ENABLE);
-    if (hold) {
-      DriverPosition = Driver();
-      WarpPointerTo(DriverPosition);
-    } else {
-      Buttons = 0;
-      UnreadPresses = 0;
-      MouseDriver::HostSetButtons(0);
-    }
+    UpdateTitle();
   }
 
-  // The program warped the pointer or narrowed its limits: the system's pointer goes there too.
+  // The program warped the pointer or narrowed its limits, or a key moved it: the system's pointer
+  // goes there too, when it is the program's and the window has the focus.
   void FollowDriver() {
     const WindowLayout::Point now = Driver();
     if (now != DriverPosition) {
       DriverPosition = now;
-      if (Held) {
+      if (Held || (!Settings.CapturePointer && PointerInside && Focused)) {
         WarpPointerTo(now);
       }
     }
@@ -279,45 +320,86 @@ struct WindowHost::State {
     MustRedraw = true;
   }
 
-  void SaveScreenshot() const {
+  void Tell(const std::string& notice) {
+    std::cerr << "ridgelift: " << notice << '\n';
+    Notice = notice;
+    NoticeUntil = SteadyClock::now() + NoticeLasts;
+    UpdateTitle();
+  }
+
+  void SaveScreenshot() {
     const auto directory = Screenshots::Directory(Screenshots::ProcessEnvironment);
     if (!directory) {
-      std::cerr << "ridgelift: no screenshot: HOME is not set, so there is no folder to put it in\n";
+      Tell("no screenshot: HOME is not set, so there is no folder to put it in");
       return;
     }
     std::error_code error;
     std::filesystem::create_directories(*directory, error);
     const std::filesystem::path path = Screenshots::NewFile(*directory, std::time(nullptr));
-    if (PngFile::WriteScreen(path, Graph::VisibleScreen())) {
-      std::cerr << "ridgelift: screenshot " << path.string() << '\n';
+    if (Screenshots::Save(path, Graph::VisibleScreen())) {
+      Tell("screenshot saved as " + path.string());
     } else {
-      std::cerr << "ridgelift: cannot write the screenshot " << path.string() << '\n';
+      Tell("cannot write the screenshot " + path.string());
     }
   }
 
-  void Key(const SDL_KeyboardEvent& key) {
+  // The buttons the program sees: the mouse's, the left one while Enter or Space is down, and those
+  // pressed since the last read.
+  void ShowButtons() const {
+    MouseDriver::HostSetButtons(Buttons | (KeyHoldsLeft ? MouseDriver::LeftButtonBit : 0) | UnreadPresses);
+  }
+
+  void PlayMouse(Key key, bool down, bool repeated) {
+    if (KeyboardPointer::Presses(key)) {
+      if (down && !repeated) {
+        KeyHoldsLeft = true;
+        UnreadPresses |= MouseDriver::LeftButtonBit;
+      } else if (!down) {
+        KeyHoldsLeft = false;
+      }
+      ShowButtons();
+      return;
+    }
+    if (!down) {
+      return;
+    }
+    const WindowLayout::Point pointer = Driver();
+    if (const auto to = KeyboardPointer::Destination(key, {pointer.X, pointer.Y}, ScriptTargets::All())) {
+      MouseDriver::HostMoveTo(to->X, to->Y);
+    }
+  }
+
+  void Keyboard(const SDL_KeyboardEvent& key, bool down) {
     const SDL_Keycode code = key.keysym.sym;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
-    if (key.repeat != 0) {
-      return;
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    const bool repeated = key.repeat != 0;
+    if (down && ((ctrl && code == SDLK_q) || (alt && code == SDLK_F4))) {
+      throw ProgramExit(ExitCodes::Normal);
     }
-    if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
-      ToggleFullscreen();
-    } else if (code == SDLK_F12) {
-      SaveScreenshot();
-    } else if (ctrl && code == SDLK_F10) {
-      LetGo = true;
+    if (down && (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)))) {
+      if (!repeated) {
+        ToggleFullscreen();
+      }
+    } else if (down && code == SDLK_F12) {
+      if (!repeated) {
+        SaveScreenshot();
+      }
+    } else if (down && ctrl && code == SDLK_F10) {
+      LetGo = Settings.CapturePointer;
+    } else if (const auto played = MouseKey(code, shift); played && !alt && !ctrl) {
+      PlayMouse(*played, down, repeated);
     }
   }
 
   void ButtonDown(const SDL_MouseButtonEvent& button) {
     if (button.button == SDL_BUTTON_MIDDLE) {
-      LetGo = true;
+      LetGo = Settings.CapturePointer;
       return;
     }
     const std::uint16_t bit = ButtonBit(button.button);
-    if (!Held) {
+    if (Settings.CapturePointer && !Held) {
       // A click on the window takes the pointer back, and only that.
       LetGo = false;
       SwallowedButtons |= bit;
@@ -325,9 +407,12 @@ struct WindowHost::State {
       SDL_SetWindowInputFocus(Window);
       return;
     }
+    if (!Settings.CapturePointer) {
+      PointerMoved({button.x, button.y});
+    }
     Buttons |= bit;
     UnreadPresses |= bit;
-    MouseDriver::HostSetButtons(Buttons | UnreadPresses);
+    ShowButtons();
   }
 
   void ButtonUp(const SDL_MouseButtonEvent& button) {
@@ -337,13 +422,30 @@ struct WindowHost::State {
       return;
     }
     Buttons &= static_cast<std::uint16_t>(~bit);
-    MouseDriver::HostSetButtons(Buttons | UnreadPresses);
+    ShowButtons();
   }
 
-  // The buttons the coming read sees: those held and those pressed since the last read.
-  void ButtonsForTheRead() {
-    MouseDriver::HostSetButtons(Buttons | UnreadPresses);
-    UnreadPresses = 0;
+  void WindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        throw ProgramExit(ExitCodes::Normal);
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Focused = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        Focused = false;
+        ReleaseEverything();  // a key or button let go elsewhere would never come back up here
+        break;
+      case SDL_WINDOWEVENT_ENTER:
+        PointerInside = true;
+        break;
+      case SDL_WINDOWEVENT_LEAVE:
+        PointerInside = false;
+        break;
+      default:
+        MustRedraw = true;  // shown, exposed, resized
+        break;
+    }
   }
 
   void Handle(const SDL_Event& event) {
@@ -351,22 +453,10 @@ struct WindowHost::State {
       case SDL_QUIT:
         throw ProgramExit(ExitCodes::Normal);
       case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-          case SDL_WINDOWEVENT_CLOSE:
-            throw ProgramExit(ExitCodes::Normal);
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Focused = true;
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            Focused = false;
-            break;
-          default:
-            MustRedraw = true;  // shown, exposed, resized
-            break;
-        }
+        WindowEvent(event.window);
         break;
       case SDL_MOUSEMOTION:
-        if (Held) {
+        if (!Settings.CapturePointer || Held) {
           PointerMoved({event.motion.x, event.motion.y});
         }
         break;
@@ -377,7 +467,8 @@ struct WindowHost::State {
         ButtonUp(event.button);
         break;
       case SDL_KEYDOWN:
-        Key(event.key);
+      case SDL_KEYUP:
+        Keyboard(event.key, event.type == SDL_KEYDOWN);
         break;
       default:
         break;
@@ -395,6 +486,7 @@ struct WindowHost::State {
     }
     ShowWhenGraphicsStart();
     FollowDriver();
+    UpdateTitle();
     return any;
   }
 
@@ -409,12 +501,15 @@ struct WindowHost::State {
     SDL_ShowWindow(Window);
     SDL_RaiseWindow(Window);
     SDL_SetWindowInputFocus(Window);
+    if (!Settings.CapturePointer) {
+      SDL_ShowCursor(SDL_DISABLE);  // over the window only: our cursor stands for it there
+    }
     Shown = true;
     MustRedraw = true;
     UpdateHold();
   }
 
-  // Something visible changed that the window does not show yet.
+  // Something visible may have changed that the window does not show yet.
   bool PresentPending() const {
     return Shown && (MustRedraw || Graph::DisplayGeneration() != ShownDisplay ||
                      MouseDriver::CursorGeneration() != ShownCursor);
@@ -422,75 +517,29 @@ struct WindowHost::State {
 
   SteadyClock::time_point NextPresentAllowed() const { return LastPresent + RefreshInterval; }
 
-  void EnsureTexture(SDL_Texture*& texture, WindowLayout::Size& has, WindowLayout::Size wanted, int access,
-                     SDL_ScaleMode scaling) {
-    if (texture != nullptr && has == wanted) {
-      return;
-    }
-    if (texture != nullptr) {
-      SDL_DestroyTexture(texture);
-    }
-    texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_XRGB8888, access, wanted.Width, wanted.Height);
-    if (texture != nullptr) {
-      SDL_SetTextureScaleMode(texture, scaling);
-    }
-    has = wanted;
-  }
-
-  void Paint(const Graph::ScreenView& screen) {
-    EnsureTexture(Screen, ScreenSize, {screen.Width, screen.Height}, SDL_TEXTUREACCESS_STREAMING,
-                  SDL_ScaleModeNearest);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (Screen == nullptr || SDL_LockTexture(Screen, nullptr, &pixels, &pitch) != 0) {
-      return;
-    }
-    const MouseDriver::CursorView cursor = MouseDriver::Cursor();
-    const bool cursorShown = cursor.Visible && cursor.Page == Graph::GetVisualPage();
-    ScreenPicture::Paint(screen, cursorShown ? &cursor : nullptr, static_cast<std::uint32_t*>(pixels),
-                         pitch / static_cast<int>(sizeof(std::uint32_t)));
-    SDL_UnlockTexture(Screen);
-  }
-
-  // Shows the screen if it changed and a display refresh has passed since the last time.
-  bool Present() {
-    if (!PresentPending() || SteadyClock::now() < NextPresentAllowed()) {
+  // Shows the screen if it changed; true when it was presented.
+  bool PresentNow() {
+    if (!PresentPending()) {
       return false;
     }
     ShownDisplay = Graph::DisplayGeneration();
     ShownCursor = MouseDriver::CursorGeneration();
+    const bool mustRedraw = MustRedraw;
     MustRedraw = false;
+    const MouseDriver::CursorView cursor = MouseDriver::Cursor();
+    const bool cursorShown = cursor.Visible && cursor.Page == Graph::GetVisualPage();
+    if (!Presenter->Present(Graph::VisibleScreen(), cursorShown ? &cursor : nullptr, mustRedraw)) {
+      return false;
+    }
     LastPresent = SteadyClock::now();
-
-    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-    const Graph::ScreenView screen = Graph::VisibleScreen();
-    if (screen.Pixels == nullptr || screen.Width <= 0 || screen.Height <= 0) {
-      SDL_RenderClear(Renderer);
-      SDL_RenderPresent(Renderer);
-      return true;
-    }
-    Paint(screen);
-    WindowLayout::Size output;
-    SDL_GetRendererOutputSize(Renderer, &output.Width, &output.Height);
-    const WindowLayout::Rect picture = WindowLayout::PictureRect(output);
-    const SDL_Rect target{picture.X, picture.Y, picture.Width, picture.Height};
-    SDL_Texture* shown = Screen;
-    if (SDL_RenderTargetSupported(Renderer) == SDL_TRUE) {
-      EnsureTexture(Sharp, SharpSize, WindowLayout::SharpSize(ScreenSize, picture), SDL_TEXTUREACCESS_TARGET,
-                    SDL_ScaleModeLinear);
-      if (Sharp != nullptr && SDL_SetRenderTarget(Renderer, Sharp) == 0) {
-        SDL_RenderCopy(Renderer, Screen, nullptr, nullptr);
-        SDL_SetRenderTarget(Renderer, nullptr);
-        shown = Sharp;
-      }
-    }
-    SDL_RenderClear(Renderer);
-    SDL_RenderCopy(Renderer, shown, nullptr, &target);
-    SDL_RenderPresent(Renderer);
     return true;
   }
 
-  // Sleeps until an event comes or the time is up, and handles the event.
+  // Shows the screen if it changed and a display refresh has passed since the last time.
+  bool Present() { return SteadyClock::now() >= NextPresentAllowed() && PresentNow(); }
+
+  // Sleeps until an event comes or the time is up, and handles the event; not past the time at
+  // which a pending picture may be presented.
   void WaitForEvent(SteadyClock::duration longest) {
     if (PresentPending()) {
       longest = std::min(longest, NextPresentAllowed() - SteadyClock::now());
@@ -502,6 +551,33 @@ struct WindowHost::State {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) != 0) {
       Handle(event);
+    }
+  }
+
+  // Handles events as they come until the time.
+  void HandleEventsUntil(SteadyClock::time_point until) {
+    for (auto now = SteadyClock::now(); now < until; now = SteadyClock::now()) {
+      const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
+      SDL_Event event;
+      if (milliseconds <= 0) {
+        std::this_thread::sleep_until(until);
+      } else if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) != 0) {
+        Handle(event);
+        Pump();
+      }
+    }
+  }
+
+  void AwaitNextRefresh() {
+    if (NextRefresh + RefreshInterval < SteadyClock::now()) {
+      NextRefresh = SteadyClock::now();  // far behind (a window being dragged): from now on
+    }
+    HandleEventsUntil(NextRefresh);
+    const bool presented = PresentNow();
+    if (presented && Presenter->WaitsForRefresh()) {
+      NextRefresh = LastPresent + RefreshInterval - AheadOfSynchronisedRefresh;
+    } else {
+      NextRefresh += RefreshInterval;
     }
   }
 };
@@ -563,7 +639,17 @@ void WindowHost::BeforeMouseRead() {
     Window->FollowDriver();
     Window->Present();
   }
-  Window->ButtonsForTheRead();
+  Window->ShowButtons();
+  Window->UnreadPresses = 0;
+}
+
+void WindowHost::AwaitRefresh() {
+  if (!Window->VideoReady) {
+    Delay(static_cast<std::uint32_t>(1000 / Host::AssumedRefreshesPerSecond));
+    return;
+  }
+  Window->Pump();
+  Window->AwaitNextRefresh();
 }
 
 bool WindowHost::DisplayAvailable() {

@@ -62,6 +62,7 @@ int RunInWindow(const CommandLine::Choices& chosen) {
   options.Scale = chosen.Scale;
   options.Mute = chosen.Mute;
   options.Volume = chosen.Volume;
+  options.CapturePointer = chosen.CapturePointer;
   options.MousePresent = chosen.MousePresent;
   options.DisplayPresent = chosen.DisplayPresent;
   SdlHost::WindowHost host(options);
