@@ -36,7 +36,8 @@ inline void Draw(int frame) {
   // The glider: sail, two small triangles, pilot.
   SetColor(15);
   SetFillStyle(SolidFill, 4);
-  const std::array<PointType, 6> sail{{{220, 250}, {320, 230}, {420, 250}, {400, 270}, {320, 262}, {240, 270}}};
+  const std::array<PointType, 6> sail{
+      {{220, 250}, {320, 230}, {420, 250}, {400, 270}, {320, 262}, {240, 270}}};
   FillPoly(sail);
   SetFillStyle(SolidFill, 12);
   const std::array<PointType, 3> lower{{{300, 280}, {340, 280}, {320, 300}}};
@@ -50,7 +51,8 @@ inline void Draw(int frame) {
 
   // Rigging and horizon lines.
   SetColor(0);
-  for (int i = 0; i < 6; ++i) Line(320, h, static_cast<std::int16_t>(128 * i), 349);
+  for (int i = 0; i < 6; ++i)
+    Line(320, h, static_cast<std::int16_t>(128 * i), 349);
   Line(0, h, 639, h);
   Line(0, 0, 639, 0);
 

@@ -48,14 +48,21 @@ void Lines(benchmark::State& state, std::int16_t writeMode, std::uint16_t thickn
   }
 }
 
-void LinesCopy(benchmark::State& state) { Lines(state, Graph::CopyPut, Graph::NormWidth); }
-void LinesXor(benchmark::State& state) { Lines(state, Graph::XORPut, Graph::NormWidth); }
-void LinesThick(benchmark::State& state) { Lines(state, Graph::CopyPut, Graph::ThickWidth); }
+void LinesCopy(benchmark::State& state) {
+  Lines(state, Graph::CopyPut, Graph::NormWidth);
+}
+void LinesXor(benchmark::State& state) {
+  Lines(state, Graph::XORPut, Graph::NormWidth);
+}
+void LinesThick(benchmark::State& state) {
+  Lines(state, Graph::CopyPut, Graph::ThickWidth);
+}
 
 void FilledPolygons(benchmark::State& state) {
   const Screen screen;
   const std::array<Graph::PointType, 3> triangle{{{10, 150}, {60, 105}, {110, 150}}};
-  const std::array<Graph::PointType, 6> sail{{{220, 250}, {320, 230}, {420, 250}, {400, 270}, {320, 262}, {240, 270}}};
+  const std::array<Graph::PointType, 6> sail{
+      {{220, 250}, {320, 230}, {420, 250}, {400, 270}, {320, 262}, {240, 270}}};
   const std::array<Graph::PointType, 4> offScreen{{{-426, -70}, {900, 40}, {700, 500}, {-300, 400}}};
   Graph::SetColor(8);
   Graph::SetFillStyle(Graph::SolidFill, 7);
@@ -84,7 +91,8 @@ void TextSmall(benchmark::State& state) {
   const std::string line(58, 'W');
   Graph::SetColor(0);
   for (auto _ : state) {
-    for (std::int16_t row = 0; row < 16; ++row) Graph::OutTextXY(87, static_cast<std::int16_t>(40 + row * 17), line);
+    for (std::int16_t row = 0; row < 16; ++row)
+      Graph::OutTextXY(87, static_cast<std::int16_t>(40 + row * 17), line);
   }
 }
 
@@ -95,13 +103,15 @@ void TextLarge(benchmark::State& state) {
   Graph::SetTextStyle(Graph::DefaultFont, Graph::HorizDir, 2);
   Graph::SetTextJustify(Graph::CenterText, Graph::TopText);
   Graph::SetColor(2);
-  for (auto _ : state) Graph::OutTextXY(319, 8, title);
+  for (auto _ : state)
+    Graph::OutTextXY(319, 8, title);
 }
 
 void Scene(benchmark::State& state) {
   const Screen screen;
   int frame = 0;
-  for (auto _ : state) BenchScene::Draw(frame++);
+  for (auto _ : state)
+    BenchScene::Draw(frame++);
 }
 
 using PageCopyFloor::PageCopy;
@@ -118,4 +128,6 @@ BENCHMARK(Scene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return PageCopyFloor::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return PageCopyFloor::RunBenchmarks(argc, argv);
+}

@@ -33,8 +33,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::vector<Run> withRatios = runs;
     for (Run& run : withRatios) {
       const std::string& kind = run.aggregate_name;  // empty for a plain run
-      if (kind == "stddev" || kind == "cv") continue;
-      if (run.run_name.function_name == "PageCopy") PageCopyTimes[kind] = run.GetAdjustedRealTime();
+      if (kind == "stddev" || kind == "cv")
+        continue;
+      if (run.run_name.function_name == "PageCopy")
+        PageCopyTimes[kind] = run.GetAdjustedRealTime();
       const auto pageCopy = PageCopyTimes.find(kind);
       if (pageCopy != PageCopyTimes.end() && pageCopy->second > 0) {
         run.counters["xPageCopy"] = benchmark::Counter(run.GetAdjustedRealTime() / pageCopy->second);

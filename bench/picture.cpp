@@ -39,8 +39,10 @@ std::vector<std::uint8_t> ScenePixels() {
         const unsigned hash = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
         value = static_cast<std::uint8_t>(hash >> 29 ? 2 : 10);
       }
-      if ((x - 400) * (x - 400) + (y - 120) * (y - 120) * 2 < 3600) value = 15;
-      if (x > 80 && x < 200 && y > 180 && y < 300) value = 6;
+      if ((x - 400) * (x - 400) + (y - 120) * (y - 120) * 2 < 3600)
+        value = 15;
+      if (x > 80 && x < 200 && y > 180 && y < 300)
+        value = 6;
       pixels[static_cast<std::size_t>(y * Width + x)] = value;
     }
   }
@@ -60,7 +62,8 @@ const std::vector<std::uint8_t>& DrawnFile() {
     if (PictureLibrary::Open(RIDGELIFT_BENCH_DATA_DIR "/images4.hg", library) != PictureLibrary::Result::Ok)
       return std::vector<std::uint8_t>{};
     const PictureLibrary::Member* member = PictureLibrary::Find(library, "MAINMENU.PCX");
-    if (member == nullptr) return std::vector<std::uint8_t>{};
+    if (member == nullptr)
+      return std::vector<std::uint8_t>{};
     const std::span<const std::uint8_t> bytes = PictureLibrary::MemberBytes(library, *member);
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
   }();
@@ -115,7 +118,8 @@ class LoaderRatioReporter : public PageCopyFloor::RatioReporter {
       const std::string& name = run.run_name.function_name;
       if (run.aggregate_name == "median" || (run.aggregate_name.empty() && !Medians.count(name))) {
         Times[name] = run.GetAdjustedRealTime();
-        if (run.aggregate_name == "median") Medians.insert(name);
+        if (run.aggregate_name == "median")
+          Medians.insert(name);
       }
     }
   }
@@ -123,7 +127,8 @@ class LoaderRatioReporter : public PageCopyFloor::RatioReporter {
     RatioReporter::Finalize();
     const std::string ourName = "DecodeIntoPage/";
     for (const auto& [name, ours] : Times) {
-      if (!name.starts_with(ourName)) continue;
+      if (!name.starts_with(ourName))
+        continue;
       const std::string picture = name.substr(ourName.size());
       const auto theirs = Times.find("SdlImageLoadPcx/" + picture);
       if (ours > 0 && theirs != Times.end() && theirs->second > 0)
@@ -139,4 +144,6 @@ class LoaderRatioReporter : public PageCopyFloor::RatioReporter {
 
 }  // namespace
 
-int main(int argc, char** argv) { return PageCopyFloor::RunBenchmarks<LoaderRatioReporter>(argc, argv); }
+int main(int argc, char** argv) {
+  return PageCopyFloor::RunBenchmarks<LoaderRatioReporter>(argc, argv);
+}

@@ -17,13 +17,13 @@
 #include "machine/dos.h"
 #include "machine/pcx.h"
 #include "machine/picture_library.h"
+#include "page_copy.h"
 #include "platform/init_graf.h"
 #include "platform/misc.h"
 #include "present/mult.h"
 #include "present/pcx_disp.h"
 #include "present/text_disp.h"
 #include "present/text_types.h"
-#include "page_copy.h"
 
 namespace {
 
@@ -118,4 +118,6 @@ BENCHMARK(FullScreenPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return PageCopyFloor::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return PageCopyFloor::RunBenchmarks(argc, argv);
+}

@@ -10,12 +10,12 @@
 #include "glider/glid_modl.h"
 #include "glider/simulate.h"
 #include "machine/machine.h"
+#include "page_copy.h"
 #include "platform/gr_window.h"
 #include "platform/init_graf.h"
 #include "platform/maths.h"
 #include "platform/sounder.h"
 #include "platform/user.h"
-#include "page_copy.h"
 
 namespace {
 
@@ -72,4 +72,6 @@ using PageCopyFloor::PageCopy;
 BENCHMARK(PageCopy);
 BENCHMARK(SimulatorPass);
 
-int main(int argc, char** argv) { return PageCopyFloor::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return PageCopyFloor::RunBenchmarks(argc, argv);
+}

@@ -20,7 +20,8 @@ class BoundedString {
 
   constexpr void Assign(std::string_view text) {
     Length = text.size() < Capacity ? text.size() : Capacity;
-    for (std::size_t i = 0; i < Length; ++i) Characters[i] = text[i];
+    for (std::size_t i = 0; i < Length; ++i)
+      Characters[i] = text[i];
   }
   constexpr BoundedString& operator=(std::string_view text) {
     Assign(text);
@@ -47,7 +48,8 @@ class BoundedString {
   // Appends as much of the text as still fits.
   constexpr BoundedString& operator+=(std::string_view text) {
     for (char c : text) {
-      if (Length == Capacity) break;
+      if (Length == Capacity)
+        break;
       Characters[Length++] = c;
     }
     return *this;

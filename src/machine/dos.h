@@ -42,10 +42,11 @@ constexpr std::uint16_t FileNotOpen = 103;
 
 // Set up by the program entry from its command line.
 struct DriveOptions {
-  std::optional<std::string> VolumeLabel;      // default: "MS-RAMDR.IVE" on a RAM file system, else none; "" none
+  std::optional<std::string> VolumeLabel;  // default: "MS-RAMDR.IVE" on a RAM file system, else none; "" none
   std::optional<std::uint64_t> CapacityBytes;  // caps the free space (for tests of a small drive)
 };
-void SetCurrentDirectory(const std::filesystem::path& directory, char driveLetter = 'C', DriveOptions options = {});
+void SetCurrentDirectory(const std::filesystem::path& directory, char driveLetter = 'C',
+                         DriveOptions options = {});
 void MapDrive(char letter, const std::filesystem::path& directory, DriveOptions options = {});
 void UnmapAllDrives();
 void SetCommandLine(std::string programPath, std::vector<std::string> parameters);

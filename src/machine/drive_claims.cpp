@@ -121,8 +121,8 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path) {
   identity.Inode = info.st_ino;
   identity.Complete = true;
   identity.Size = static_cast<std::uint64_t>(info.st_size);
-  identity.ChangedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
-                                info.st_mtim.tv_nsec;
+  identity.ChangedNanoseconds =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
   return identity;
 }
 
@@ -132,7 +132,8 @@ bool StillTheSame(const fs::path& path, const FileIdentity& claimed) {
   if (!now || now->Device != claimed.Device || now->Inode != claimed.Inode) {
     return false;
   }
-  return !claimed.Complete || (now->Size == claimed.Size && now->ChangedNanoseconds == claimed.ChangedNanoseconds);
+  return !claimed.Complete ||
+         (now->Size == claimed.Size && now->ChangedNanoseconds == claimed.ChangedNanoseconds);
 }
 
 fs::path ClaimPath(const fs::path& directory) {
@@ -157,7 +158,8 @@ void WriteClaim(const fs::path& directory) {
     std::ofstream out(fresh, std::ios::trunc);
     out << Heading << '\n';
     if (run) {
-      out << "run " << run->Boot << ' ' << run->Processes << ' ' << run->Process << ' ' << run->Started << '\n';
+      out << "run " << run->Boot << ' ' << run->Processes << ' ' << run->Process << ' ' << run->Started
+          << '\n';
     }
     for (const ClaimedFile& file : claimed->second) {
       const FileIdentity& identity = file.Identity;

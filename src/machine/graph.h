@@ -121,10 +121,12 @@ void Bar(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 void DrawPoly(std::span<const PointType> points);
 void FillPoly(std::span<const PointType> points);  // filled in the fill style, outlined in the colour
 void Circle(std::int16_t x, std::int16_t y, std::uint16_t radius);
-void Arc(std::int16_t x, std::int16_t y, std::int16_t startAngle, std::int16_t endAngle, std::uint16_t radius);
-void Ellipse(std::int16_t x, std::int16_t y, std::int16_t startAngle, std::int16_t endAngle, std::uint16_t xRadius,
-             std::uint16_t yRadius);
-void PieSlice(std::int16_t x, std::int16_t y, std::int16_t startAngle, std::int16_t endAngle, std::uint16_t radius);
+void Arc(std::int16_t x, std::int16_t y, std::int16_t startAngle, std::int16_t endAngle,
+         std::uint16_t radius);
+void Ellipse(std::int16_t x, std::int16_t y, std::int16_t startAngle, std::int16_t endAngle,
+             std::uint16_t xRadius, std::uint16_t yRadius);
+void PieSlice(std::int16_t x, std::int16_t y, std::int16_t startAngle, std::int16_t endAngle,
+              std::uint16_t radius);
 void FillEllipse(std::int16_t x, std::int16_t y, std::uint16_t xRadius, std::uint16_t yRadius);
 
 // Text in the 8x8 font, at size 1 (8x8) or larger multiples.
@@ -137,7 +139,8 @@ void OutTextXY(std::int16_t x, std::int16_t y, std::string_view text);
 // Images: ImageSize gives the bytes a GetImage of the rectangle needs (the BGI-style planar layout);
 // 0 with GraphResult grError when that is 64 KiB or more.
 std::uint16_t ImageSize(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
-void GetImage(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::span<std::uint8_t> bitMap);
+void GetImage(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+              std::span<std::uint8_t> bitMap);
 void PutImage(std::int16_t x, std::int16_t y, std::span<const std::uint8_t> bitMap, std::int16_t operation);
 
 // Palette: SetPalette points a pixel value at a slot (0-63); SetRGBPalette sets a slot's colour
@@ -154,7 +157,7 @@ struct ScreenView {
   int Width = 0;
   int Height = 0;
   const std::uint8_t* Pixels = nullptr;  // the visual page, Width x Height pixel values
-  std::array<Rgb, 16> Colours{};        // pixel value -> colour through the palette in force
+  std::array<Rgb, 16> Colours{};         // pixel value -> colour through the palette in force
 };
 ScreenView VisibleScreen();
 // Grows whenever something that the visible screen shows may have changed: drawing on the visual
@@ -165,6 +168,7 @@ std::span<const std::uint8_t> PagePixels(std::uint16_t page);
 
 // Not a BGI-style call: copies a block of pixel values (width x height, row by row) to the active page with
 // its top-left at (x, y) of the viewport, clipped like every drawing call. Pictures are shown by it.
-void PutPixelBlock(std::int16_t x, std::int16_t y, int width, int height, std::span<const std::uint8_t> pixels);
+void PutPixelBlock(std::int16_t x, std::int16_t y, int width, int height,
+                   std::span<const std::uint8_t> pixels);
 
 }  // namespace Graph

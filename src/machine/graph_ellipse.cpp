@@ -14,10 +14,14 @@ struct Direction {
 Direction UnitDirection(int degrees) {
   const int turned = ((degrees % 360) + 360) % 360;
   switch (turned) {
-    case 0: return {1, 0};
-    case 90: return {0, 1};
-    case 180: return {-1, 0};
-    case 270: return {0, -1};
+    case 0:
+      return {1, 0};
+    case 90:
+      return {0, 1};
+    case 180:
+      return {-1, 0};
+    case 270:
+      return {0, -1};
     default: {
       const double radians = turned * std::numbers::pi / 180.0;
       return {std::cos(radians), std::sin(radians)};
@@ -25,7 +29,9 @@ Direction UnitDirection(int degrees) {
   }
 }
 
-double Cross(double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; }
+double Cross(double ux, double uy, double vx, double vy) {
+  return ux * vy - uy * vx;
+}
 
 }  // namespace
 
@@ -51,10 +57,14 @@ Sector::Sector(int startAngle, int endAngle, int a, int b) {
 
 bool Sector::Contains(int x, int y) const {
   switch (Extent) {
-    case Kind::Whole: return true;
-    case Kind::Empty: return false;
-    case Kind::Narrow: return Cross(StartX, StartY, x, y) >= 0 && Cross(x, y, EndX, EndY) >= 0;
-    case Kind::Wide: return !(Cross(EndX, EndY, x, y) > 0 && Cross(x, y, StartX, StartY) > 0);
+    case Kind::Whole:
+      return true;
+    case Kind::Empty:
+      return false;
+    case Kind::Narrow:
+      return Cross(StartX, StartY, x, y) >= 0 && Cross(x, y, EndX, EndY) >= 0;
+    case Kind::Wide:
+      return !(Cross(EndX, EndY, x, y) > 0 && Cross(x, y, StartX, StartY) > 0);
   }
   return false;
 }

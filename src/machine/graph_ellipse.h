@@ -25,17 +25,21 @@ void ForEachQuarterPoint(int a, int b, Visit&& visit) {
   while (y > 0 && 2 * b2 * (x + 1) < a2 * (2 * y - 1)) {
     visit(static_cast<int>(x), static_cast<int>(y));
     // Down a row when the midpoint below the next column is on or outside the curve.
-    if (4 * b2 * (x + 1) * (x + 1) + a2 * (2 * y - 1) * (2 * y - 1) >= a2b2) --y;
+    if (4 * b2 * (x + 1) * (x + 1) + a2 * (2 * y - 1) * (2 * y - 1) >= a2b2)
+      --y;
     ++x;
   }
   for (; y >= 0; --y) {
     visit(static_cast<int>(x), static_cast<int>(y));
-    if (y == 0) break;
+    if (y == 0)
+      break;
     // Across a column when the midpoint beside the next row is inside the curve.
-    if (b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) < a2b2) ++x;
+    if (b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) < a2b2)
+      ++x;
   }
   // Thin ellipses reach the last row before the last column.
-  for (++x; x <= a; ++x) visit(static_cast<int>(x), 0);
+  for (++x; x <= a; ++x)
+    visit(static_cast<int>(x), 0);
 }
 
 // Calls visit(y, halfWidth) for y = b down to 0: the outermost outline pixel of that row.
@@ -67,7 +71,7 @@ class Sector {
   enum class Kind { Empty, Narrow, Wide, Whole };
   Kind Extent = Kind::Whole;
   double StartX = 0, StartY = 0, EndX = 0, EndY = 0;  // directions of the two edges
-  GraphSurface::Point StartPoint, EndPoint;         // where the edges meet the outline
+  GraphSurface::Point StartPoint, EndPoint;           // where the edges meet the outline
 };
 
 }  // namespace GraphEllipse

@@ -18,10 +18,12 @@ std::uint32_t Size(int width, int height);
 
 // Stores the rectangle of the page with its top-left at (left, top); pixels off the page's clip
 // rectangle read as 0. The image must hold Size(width, height) bytes.
-void Get(const GraphSurface::Surface& page, int left, int top, int width, int height, std::span<std::uint8_t> image);
+void Get(const GraphSurface::Surface& page, int left, int top, int width, int height,
+         std::span<std::uint8_t> image);
 
 // Combines the image with the surface, its top-left at (left, top), clipped. False, drawing nothing,
 // when the image holds fewer bytes than its sizes need.
-bool Put(const GraphSurface::Surface& surface, int left, int top, std::span<const std::uint8_t> image, Operation operation);
+bool Put(const GraphSurface::Surface& surface, int left, int top, std::span<const std::uint8_t> image,
+         Operation operation);
 
 }  // namespace GraphImage

@@ -19,12 +19,14 @@ using RoundedDivision::CeilDivide;
 // The minor offset at step i is floor((2 i minor + major) / (2 major)), never falling as i grows, so
 // the steps that keep it within [low, high] form one range.
 Wide FirstStepWithOffsetAtLeast(Wide low, Wide major, Wide minor) {
-  if (minor == 0) return low <= 0 ? 0 : NoStep;
+  if (minor == 0)
+    return low <= 0 ? 0 : NoStep;
   return CeilDivide((2 * low - 1) * major, 2 * minor);
 }
 
 Wide LastStepWithOffsetAtMost(Wide high, Wide major, Wide minor) {
-  if (minor == 0) return high >= 0 ? NoStep : -1;
+  if (minor == 0)
+    return high >= 0 ? NoStep : -1;
   return CeilDivide((2 * high + 1) * major, 2 * minor) - 1;
 }
 
@@ -34,13 +36,15 @@ struct Range {
 
 // The offsets k for which start + direction * k lies within [low, high].
 Range OffsetsWithin(int start, int direction, int low, int high) {
-  if (direction > 0) return {Wide{low} - start, Wide{high} - start};
+  if (direction > 0)
+    return {Wide{low} - start, Wide{high} - start};
   return {Wide{start} - high, Wide{start} - low};
 }
 
 template <bool Xor, bool Patterned>
-void Walk(std::uint8_t* pixels, std::ptrdiff_t at, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, Wide first,
-          Wide last, Wide twiceMajor, Wide twiceMinor, Wide error, std::uint8_t value, std::uint16_t pattern) {
+void Walk(std::uint8_t* pixels, std::ptrdiff_t at, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep,
+          Wide first, Wide last, Wide twiceMajor, Wide twiceMinor, Wide error, std::uint8_t value,
+          std::uint16_t pattern) {
   for (Wide i = first; i <= last; ++i) {
     if (!Patterned || ((pattern >> (15 - (i & 15))) & 1U) != 0) {
       if constexpr (Xor) {
@@ -72,7 +76,8 @@ void Draw(const GraphSurface::Surface& surface, int x1, int y1, int x2, int y2, 
   const int minorDirection = (xMajor ? dy : dx) < 0 ? -1 : 1;
 
   if (major == 0) {
-    if ((pattern & 0x8000U) == 0 || !clip.Contains(x1, y1)) return;
+    if ((pattern & 0x8000U) == 0 || !clip.Contains(x1, y1))
+      return;
     std::uint8_t& pixel = *surface.At(x1, y1);
     pixel = write == Write::Xor ? static_cast<std::uint8_t>(pixel ^ value) : value;
     return;
@@ -90,7 +95,8 @@ void Draw(const GraphSurface::Surface& surface, int x1, int y1, int x2, int y2, 
                                     : OffsetsWithin(x1, minorDirection, clip.Left, clip.Right);
     first = std::max({first, alongMajor.First, FirstStepWithOffsetAtLeast(alongMinor.First, major, minor)});
     last = std::min({last, alongMajor.Last, LastStepWithOffsetAtMost(alongMinor.Last, major, minor)});
-    if (first > last) return;
+    if (first > last)
+      return;
     const Wide numerator = 2 * first * minor + major;
     offset = numerator / twiceMajor;
     error = numerator % twiceMajor;
@@ -108,17 +114,21 @@ void Draw(const GraphSurface::Surface& surface, int x1, int y1, int x2, int y2, 
   const bool patterned = pattern != SolidPattern;
   if (write == Write::Xor) {
     if (patterned) {
-      Walk<true, true>(surface.Pixels, at, majorStep, minorStep, first, last, twiceMajor, twiceMinor, error, value, pattern);
+      Walk<true, true>(surface.Pixels, at, majorStep, minorStep, first, last, twiceMajor, twiceMinor, error,
+                       value, pattern);
     } else {
-      Walk<true, false>(surface.Pixels, at, majorStep, minorStep, first, last, twiceMajor, twiceMinor, error, value, pattern);
+      Walk<true, false>(surface.Pixels, at, majorStep, minorStep, first, last, twiceMajor, twiceMinor, error,
+                        value, pattern);
     }
   } else if (patterned) {
-    Walk<false, true>(surface.Pixels, at, majorStep, minorStep, first, last, twiceMajor, twiceMinor, error, value, pattern);
+    Walk<false, true>(surface.Pixels, at, majorStep, minorStep, first, last, twiceMajor, twiceMinor, error,
+                      value, pattern);
   } else if (minor == 0 && xMajor) {
     const std::ptrdiff_t start = majorDirection > 0 ? at : at - static_cast<std::ptrdiff_t>(last - first);
     std::fill_n(surface.Pixels + start, last - first + 1, value);
   } else {
-    Walk<false, false>(surface.Pixels, at, majorStep, minorStep, first, last, twiceMajor, twiceMinor, error, value, pattern);
+    Walk<false, false>(surface.Pixels, at, majorStep, minorStep, first, last, twiceMajor, twiceMinor, error,
+                       value, pattern);
   }
 }
 

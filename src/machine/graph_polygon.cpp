@@ -23,7 +23,8 @@ constexpr std::size_t LocalCapacity = 16;
 
 template <class T>
 std::span<T> Storage(std::array<T, LocalCapacity>& local, std::vector<T>& heap, std::size_t size) {
-  if (size <= local.size()) return std::span<T>(local).first(size);
+  if (size <= local.size())
+    return std::span<T>(local).first(size);
   heap.resize(size);
   return heap;
 }
@@ -44,17 +45,19 @@ void SortAscending(std::span<double> values) {
   for (std::size_t i = 1; i < values.size(); ++i) {
     const double value = values[i];
     std::size_t j = i;
-    for (; j > 0 && values[j - 1] > value; --j) values[j] = values[j - 1];
+    for (; j > 0 && values[j - 1] > value; --j)
+      values[j] = values[j - 1];
     values[j] = value;
   }
 }
 
 }  // namespace
 
-void Fill(const GraphSurface::Surface& surface, std::span<const Graph::PointType> points, GraphSurface::Point origin,
-          std::uint8_t value) {
+void Fill(const GraphSurface::Surface& surface, std::span<const Graph::PointType> points,
+          GraphSurface::Point origin, std::uint8_t value) {
   const std::size_t count = points.size();
-  if (count < 3) return;
+  if (count < 3)
+    return;
   std::array<Edge, LocalCapacity> localEdges;
   std::vector<Edge> heapEdges;
   std::array<double, LocalCapacity> localCrossings;
@@ -68,15 +71,18 @@ void Fill(const GraphSurface::Surface& surface, std::span<const Graph::PointType
   for (std::size_t i = 0; i < count; ++i) {
     GraphSurface::Point upper = Placed(points[i], origin);
     GraphSurface::Point lower = Placed(points[(i + 1) % count], origin);
-    if (upper.Y == lower.Y) continue;
-    if (upper.Y > lower.Y) std::swap(upper, lower);
+    if (upper.Y == lower.Y)
+      continue;
+    if (upper.Y > lower.Y)
+      std::swap(upper, lower);
     allEdges[edgeCount++] = {upper.Y, lower.Y, static_cast<double>(upper.X),
                              static_cast<double>(lower.X - upper.X) / (lower.Y - upper.Y)};
     top = std::min(top, upper.Y);
     end = std::max(end, lower.Y);
   }
   // A polygon on one row has no inside; its outline is all that shows.
-  if (edgeCount == 0) return;
+  if (edgeCount == 0)
+    return;
   const std::span<const Edge> edges = allEdges.first(edgeCount);
 
   const GraphSurface::ClipRect& clip = surface.Clip;
@@ -88,14 +94,17 @@ void Fill(const GraphSurface::Surface& surface, std::span<const Graph::PointType
   for (int y = firstRow; y <= lastRow; ++y) {
     std::size_t crossingCount = 0;
     for (const Edge& edge : edges) {
-      if (edge.Top <= y && y < edge.End) crossings[crossingCount++] = edge.XAtTop + (y - edge.Top) * edge.Slope;
+      if (edge.Top <= y && y < edge.End)
+        crossings[crossingCount++] = edge.XAtTop + (y - edge.Top) * edge.Slope;
     }
     const std::span<double> row = crossings.first(crossingCount);
     SortAscending(row);
     for (std::size_t j = 0; j + 1 < row.size(); j += 2) {
       const int left = std::max(clip.Left, FloorNearPage(std::clamp(row[j], leftLimit, rightLimit) + 0.5));
-      const int right = std::min(clip.Right, -FloorNearPage(0.5 - std::clamp(row[j + 1], leftLimit, rightLimit)));
-      if (left <= right) std::memset(surface.At(left, y), value, static_cast<std::size_t>(right - left + 1));
+      const int right =
+          std::min(clip.Right, -FloorNearPage(0.5 - std::clamp(row[j + 1], leftLimit, rightLimit)));
+      if (left <= right)
+        std::memset(surface.At(left, y), value, static_cast<std::size_t>(right - left + 1));
     }
   }
 }

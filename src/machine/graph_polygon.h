@@ -15,7 +15,7 @@ namespace GraphPolygon {
 // and second crossing, the third and fourth, and so on, are filled from the nearest pixel of one
 // crossing to the nearest pixel of the next (halves rounded inwards). Horizontal edges and the
 // polygon's lowest row are left to the outline that callers draw.
-void Fill(const GraphSurface::Surface& surface, std::span<const Graph::PointType> points, GraphSurface::Point origin,
-          std::uint8_t value);
+void Fill(const GraphSurface::Surface& surface, std::span<const Graph::PointType> points,
+          GraphSurface::Point origin, std::uint8_t value);
 
 }  // namespace GraphPolygon

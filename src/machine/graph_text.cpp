@@ -14,7 +14,9 @@ const std::array<std::uint8_t, 8>& GlyphOf(char character) {
   return Font8x8::Glyphs[static_cast<unsigned char>(character)];
 }
 
-constexpr bool Set(unsigned bits, int column) { return (bits & (0x80U >> column)) != 0; }
+constexpr bool Set(unsigned bits, int column) {
+  return (bits & (0x80U >> column)) != 0;
+}
 
 // For a glyph row, the eight bytes it covers: 0xFF under each set pixel.
 constexpr std::array<std::uint64_t, 256> RowMasks = [] {
@@ -38,7 +40,8 @@ void DrawSmallInside(const GraphSurface::Surface& surface, int left, int top, st
     const auto& glyph = GlyphOf(character);
     for (int row = 0; row < GlyphPixels; ++row) {
       const std::uint8_t bits = glyph[static_cast<std::size_t>(row)];
-      if (bits == 0) continue;
+      if (bits == 0)
+        continue;
       const std::uint64_t mask = RowMasks[bits];
       std::uint8_t* pixels = surface.At(x, top + row);
       std::uint64_t old = 0;
@@ -60,7 +63,8 @@ void ForEachRun(unsigned bits, Fill&& fill) {
       continue;
     }
     const int first = column;
-    while (column < GlyphPixels && Set(bits, column)) ++column;
+    while (column < GlyphPixels && Set(bits, column))
+      ++column;
     fill(first, column - 1);
   }
 }
@@ -89,7 +93,8 @@ void DrawUpwards(const GraphSurface::Surface& surface, int left, int bottom, int
     for (int row = 0; row < GlyphPixels; ++row) {
       const int x = left + row * size;
       ForEachRun(glyph[static_cast<std::size_t>(row)], [&](int first, int last) {
-        GraphSurface::FillRect(surface, x, base - (last + 1) * size + 1, x + size - 1, base - first * size, value);
+        GraphSurface::FillRect(surface, x, base - (last + 1) * size + 1, x + size - 1, base - first * size,
+                               value);
       });
     }
     base -= GlyphPixels * size;
@@ -98,8 +103,8 @@ void DrawUpwards(const GraphSurface::Surface& surface, int left, int bottom, int
 
 }  // namespace
 
-void Draw(const GraphSurface::Surface& surface, int left, int top, bool vertical, int size, std::string_view text,
-          std::uint8_t value) {
+void Draw(const GraphSurface::Surface& surface, int left, int top, bool vertical, int size,
+          std::string_view text, std::uint8_t value) {
   const long long length = static_cast<long long>(GlyphPixels) * size * static_cast<long long>(text.size());
   if (vertical) {
     DrawUpwards(surface, left, static_cast<int>(top + length - 1), size, text, value);

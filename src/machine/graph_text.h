@@ -14,7 +14,7 @@ constexpr int GlyphPixels = 8;
 // block, drawing only the glyphs' set pixels. Horizontal text runs to the right. Vertical text is the
 // horizontal text turned a quarter turn anticlockwise: it reads upwards from the bottom of its box,
 // which is 8 x size pixels wide, and the tops of the glyphs face left.
-void Draw(const GraphSurface::Surface& surface, int left, int top, bool vertical, int size, std::string_view text,
-          std::uint8_t value);
+void Draw(const GraphSurface::Surface& surface, int left, int top, bool vertical, int size,
+          std::string_view text, std::uint8_t value);
 
 }  // namespace GraphText

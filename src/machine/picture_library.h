@@ -33,12 +33,12 @@ constexpr std::uintmax_t LargestFile = 64u * 1024u * 1024u;
 // member can also give the codes of Pcx::Result, which do not overlap these.
 enum class Result : std::int16_t {
   Ok = 0,
-  CannotOpen = -100,          // missing, unreadable, or not a regular file
-  TooLarge = -101,            // larger than LargestFile
-  TruncatedHeader = -102,     // shorter than the 128-byte header
-  NotALibrary = -103,         // the first two bytes are not 01h CAh
-  DirectoryPastEnd = -104,    // the member count's directory runs past the end of the file
-  MemberOutsideFile = -105,   // a member's data does not lie inside the file
+  CannotOpen = -100,         // missing, unreadable, or not a regular file
+  TooLarge = -101,           // larger than LargestFile
+  TruncatedHeader = -102,    // shorter than the 128-byte header
+  NotALibrary = -103,        // the first two bytes are not 01h CAh
+  DirectoryPastEnd = -104,   // the member count's directory runs past the end of the file
+  MemberOutsideFile = -105,  // a member's data does not lie inside the file
   MemberNotFound = -106,
 };
 

@@ -4,8 +4,8 @@
 // fastest compression: a screen is a few flat colours, which even that packs well.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -30,8 +30,8 @@ bool WriteRgb(const std::filesystem::path& file, int width, int height, const st
               std::string& error);
 
 // Writes width x height pixel values (0-15, the low four bits of each byte) through the palette.
-bool WriteIndexed(const std::filesystem::path& path, int width, int height, std::span<const std::uint8_t> values,
-                  const std::array<Graph::Rgb, 16>& palette);
+bool WriteIndexed(const std::filesystem::path& path, int width, int height,
+                  std::span<const std::uint8_t> values, const std::array<Graph::Rgb, 16>& palette);
 
 // False when the file cannot be written, or when there is no picture (a screen without pixels).
 bool WriteScreen(const std::filesystem::path& path, const Graph::ScreenView& screen);

@@ -21,5 +21,5 @@ constexpr int Normal = 0;
 constexpr int Fault = 1;
 constexpr int BadCommandLine = 2;
 constexpr int ScriptEnded = 3;  // a headless script ran out, or failed, while the program waited
-constexpr int BySignal = 128;  // plus the signal's number
+constexpr int BySignal = 128;   // plus the signal's number
 }  // namespace ExitCodes

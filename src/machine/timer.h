@@ -15,7 +15,7 @@ constexpr double TicksPerSecond = static_cast<double>(CountsPerSecond) / static_
 
 using Handler = void (*)();
 
-Handler GetUserTimerHandler();           // nullptr: the BIOS's own, which does nothing
+Handler GetUserTimerHandler();  // nullptr: the BIOS's own, which does nothing
 void SetUserTimerHandler(Handler handler);
 
 // Host side: one tick of the timer.

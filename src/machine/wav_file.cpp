@@ -47,7 +47,8 @@ Writer::~Writer() {
   }
 }
 
-bool Writer::Open(const std::filesystem::path& path, std::uint32_t samplesPerSecond, std::uint64_t sampleLimit) {
+bool Writer::Open(const std::filesystem::path& path, std::uint32_t samplesPerSecond,
+                  std::uint64_t sampleLimit) {
   File.open(path, std::ios::binary | std::ios::trunc);
   Samples = 0;
   Limit = std::min(sampleLimit, MaximumSamples);

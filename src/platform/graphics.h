@@ -20,8 +20,8 @@ void FilledRectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int
 void FilledPolygon(std::span<const PointType> points, ColorType color);
 void Line(PointType from, PointType to);     // in the current colour and line style
 void SetThickness(std::uint16_t thickness);  // solid lines of the given width
-void Triangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t x3, std::int16_t y3,
-              ColorType color);
+void Triangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t x3,
+              std::int16_t y3, ColorType color);
 void ThickArrow(PointType tail, PointType head, ColorType mainColor);
 void ThickArrowPoints(std::int16_t tailX, std::int16_t tailY, std::int16_t headX, std::int16_t headY,
                       ColorType mainColor);

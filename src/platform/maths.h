@@ -27,7 +27,8 @@ using ExpansionRatioType = double;
 // Rounds to the nearest integer, halves away from zero: the system's conversion to pixels.
 int Nearest(double value);
 
-void RotatePointAboutAxisGivingSinAndCos(PointType axis, double sinAngle, double cosAngle, PointType& rotatedPoint);
+void RotatePointAboutAxisGivingSinAndCos(PointType axis, double sinAngle, double cosAngle,
+                                         PointType& rotatedPoint);
 void RotatePointAboutAxis(PointType axis, double rotationAngle, PointType& rotatedPoint);
 void ExpandPointAboutAxis(PointType pointToBeExpanded, PointType axis, ExpansionRatioType expansionRatio,
                           PointType& expandedPoint);

@@ -23,7 +23,8 @@ void CloseText();
 void SeekTextBlock(std::uint16_t searchTextBlockNumber);
 BoundedString<255> LoadString(std::uint16_t textIndex);
 void LoadText(std::uint16_t textIndex);
-void ReadTextLinesIntoSpecifiedArrayFromCurrentPlaceToTerminatorSpec(int line, QuestionArrayType& stringsArray);
+void ReadTextLinesIntoSpecifiedArrayFromCurrentPlaceToTerminatorSpec(int line,
+                                                                     QuestionArrayType& stringsArray);
 std::string EncryptOrDecryptLine(std::string_view s, bool uncrypt);
 bool LineIsBlockStartMarker(std::string_view textLine);
 bool LineIsBlockEndMarker(std::string_view textLine);

@@ -21,7 +21,12 @@ struct QuestionArrayType {
 };
 
 // The framing of the glider art behind a text page.
-enum class WholeOrPartialGliderArtType : std::uint8_t { Whole = 0, Partial = 1, VeryPartial = 2, ZoomedRightIn = 3 };
+enum class WholeOrPartialGliderArtType : std::uint8_t {
+  Whole = 0,
+  Partial = 1,
+  VeryPartial = 2,
+  ZoomedRightIn = 3
+};
 
 struct ScreenTextType {
   TitleStringType TitleString;

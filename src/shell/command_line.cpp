@@ -64,7 +64,8 @@ std::filesystem::path FoundDataDirectory(const DataPlaces& places) {
     candidates.push_back(places.BuildDataDirectory);
   }
   if (!places.InstalledDataFromExecutable.empty()) {
-    candidates.push_back((places.ExecutableDirectory / places.InstalledDataFromExecutable).lexically_normal());
+    candidates.push_back(
+        (places.ExecutableDirectory / places.InstalledDataFromExecutable).lexically_normal());
   }
   for (const std::filesystem::path& candidate : candidates) {
     if (!candidate.empty() && IsDirectory(candidate)) {
@@ -82,10 +83,12 @@ struct OptionInfo {
 };
 
 constexpr OptionInfo Options[] = {
-    {"--headless", Kind::Flag},   {"--script", Kind::Value}, {"--shots", Kind::Value},
-    {"--trace", Kind::Flag},      {"--wav", Kind::Value},    {"--no-mouse", Kind::Flag},
-    {"--no-ega-vga", Kind::Flag}, {"--data", Kind::Value},   {"--drive", Kind::Value},
-    {"--fullscreen", Kind::Flag}, {"--scale", Kind::Value},  {"--mute", Kind::Flag},
+    {"--headless", Kind::Flag},   {"--script", Kind::Value},
+    {"--shots", Kind::Value},     {"--trace", Kind::Flag},
+    {"--wav", Kind::Value},       {"--no-mouse", Kind::Flag},
+    {"--no-ega-vga", Kind::Flag}, {"--data", Kind::Value},
+    {"--drive", Kind::Value},     {"--fullscreen", Kind::Flag},
+    {"--scale", Kind::Value},     {"--mute", Kind::Flag},
     {"--volume", Kind::Value},    {"--capture-pointer", Kind::Flag},
     {"--help", Kind::Flag},       {"--version", Kind::Flag},
 };

@@ -126,8 +126,7 @@ void Opening(std::uint8_t& visualPage) {
 
   DiskText::LoadText(TextIndex.LegalBody);
   CopyLinesIntoLicence();
-  CheckLines(NoticeReference::EncipheredLegalBody,
-             BlockInFaultWords(" ", TextIndex.LegalBody));
+  CheckLines(NoticeReference::EncipheredLegalBody, BlockInFaultWords(" ", TextIndex.LegalBody));
   ScreenText.TitleString = GlobalTexts.ProgramTitle.View();
   ScreenText.Tint = TintType::CyanTint;
   ScreenText.WholeOrPartialGliderArt = WholeOrPartialGliderArtType::Whole;

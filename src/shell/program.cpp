@@ -58,10 +58,10 @@ using Library = PcxDisp::WhichLibraryType;
 
 // The lessons of the two sections with menus, by part, and the lessons of the two single-level
 // sections that are lessons of their own.
-constexpr Dispatchers::LessonsType PrinciplesLessons{
-    &BascUnit::BasicsPart, &LiftUnit::LiftPart, &DragUnit::DragPart, &PerfUnit::PerformancePart};
-constexpr Dispatchers::LessonsType ControlLessons{
-    &AxesUnit::BasicControlPart, &StabUnit::StabilityPart, &StalUnit::StallsPart, &TurnUnit::TurnsPart};
+constexpr Dispatchers::LessonsType PrinciplesLessons{&BascUnit::BasicsPart, &LiftUnit::LiftPart,
+                                                     &DragUnit::DragPart, &PerfUnit::PerformancePart};
+constexpr Dispatchers::LessonsType ControlLessons{&AxesUnit::BasicControlPart, &StabUnit::StabilityPart,
+                                                  &StalUnit::StallsPart, &TurnUnit::TurnsPart};
 constexpr const LessonType& PartsLesson = PrtsUnit::PartsSection;
 constexpr const LessonType& SpeedLesson = SpdsUnit::SpeedSection;
 

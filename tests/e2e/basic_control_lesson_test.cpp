@@ -30,7 +30,6 @@ constexpr std::array<std::uint16_t, 36> ForwardFrames{
 const std::set<std::uint16_t> Demonstrations{20, 30, 40, 60, 70, 140, 170};
 const std::set<std::uint16_t> Flights{220, 250, 264};
 
-
 std::string FrameLine(std::uint16_t frame) {
   return "frame BasicControlPart " + std::to_string(frame);
 }

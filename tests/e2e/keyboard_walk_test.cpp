@@ -35,7 +35,8 @@ Lines Between(const Lines& lines, const std::string& from, const std::string& to
 // ended with Enter too) to the menu at its end, and out through the main menu's Quit: the same
 // screens, one by one, as the mouse walk of the lesson in its golden trace.
 TEST(KeyboardWalk, TakesTheBasicControlLessonThroughTheScreensOfTheMouseWalk) {
-  const Lines mouseWalk = Between(GoldenLines("basic_control_lesson"), "option 1", "frame BasicControlPart 280");
+  const Lines mouseWalk =
+      Between(GoldenLines("basic_control_lesson"), "option 1", "frame BasicControlPart 280");
   ASSERT_FALSE(mouseWalk.empty());
   // One press for each screen the lesson waits on, and one for the last frame's Next.
   const auto presses = std::count_if(mouseWalk.begin(), mouseWalk.end(),

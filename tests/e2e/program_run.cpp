@@ -10,7 +10,9 @@
 
 namespace ProgramRun {
 
-std::vector<std::string> Result::TraceLines() const { return TextLines::Split(Trace); }
+std::vector<std::string> Result::TraceLines() const {
+  return TextLines::Split(Trace);
+}
 
 Result Run(const Request& request) {
   Headless::Options options;
@@ -18,7 +20,8 @@ Result Run(const Request& request) {
   options.ScriptName = "test script";
   options.MousePresent = request.MousePresent;
   options.DisplayPresent = request.DisplayPresent;
-  if (!request.ShotsDirectory.empty()) options.ShotsDirectory = request.ShotsDirectory;
+  if (!request.ShotsDirectory.empty())
+    options.ShotsDirectory = request.ShotsDirectory;
   options.WavPath = request.WavPath;
 
   std::ostringstream console;

@@ -14,10 +14,10 @@ struct Request {
   std::string Script;
   bool MousePresent = true;
   bool DisplayPresent = true;
-  bool AnsiConsole = false;                // console colours as ANSI codes, to check them
-  std::filesystem::path DataDirectory;     // empty: the build's data
-  std::filesystem::path ShotsDirectory;    // empty: no screenshots expected
-  std::filesystem::path WavPath;           // empty: no recording of the speaker
+  bool AnsiConsole = false;              // console colours as ANSI codes, to check them
+  std::filesystem::path DataDirectory;   // empty: the build's data
+  std::filesystem::path ShotsDirectory;  // empty: no screenshots expected
+  std::filesystem::path WavPath;         // empty: no recording of the speaker
   std::vector<Program::DriveMapping> Drives;
   std::vector<std::string> DosParameters;
 };

@@ -44,7 +44,6 @@ std::string ClosingWords() {
 constexpr const char* QuitAtOnce =
     "advance\nadvance\nadvance\nadvance\nstrip LastMenu\nstrip Quit\nadvance\n";
 
-
 TEST(Startup, WithoutAMouseWritesTheBellAndThreeLinesAndEndsWithOne) {
   ProgramRun::Request request;
   request.MousePresent = false;
@@ -91,7 +90,8 @@ TEST(Startup, WithoutARamDriveNothingIsCopiedAndTheRunEndsWithTheClosingWords) {
   const ProgramRun::Result result = ProgramRun::Run(request);
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Console, ClosingWords());
-  EXPECT_EQ(Only(result.TraceLines(), {"mode ", "screen PleaseWait", "ramdrive ", "menu ", "picture treeScaH", "picture flareSno"}),
+  EXPECT_EQ(Only(result.TraceLines(), {"mode ", "screen PleaseWait", "ramdrive ", "menu ", "picture treeScaH",
+                                       "picture flareSno"}),
             (Lines{"mode 640x350", "picture treeScaH", "picture treeScaH", "picture treeScaH",
                    "menu MenuMain", "mode 640x480", "picture flareSno"}));
 }

@@ -26,7 +26,7 @@ TEST(FlightPacing, ThePictureGoesTheShortWayFromOneStepToTheNext) {
       {{right, 0.0, 0.1}, {right, 0.0, Maths::TwoPi - 0.1}, 0.5, {right, 0.0, 0.0}},  // heading round
       {{0.0, 0.0, 1.0}, {0.4, 0.2, 2.0}, 0.0, {0.0, 0.0, 1.0}},
       {{0.0, 0.0, 1.0}, {0.4, 0.2, 2.0}, 1.0, {0.4, 0.2, 2.0}},
-      {{0.0, 0.0, 1.0}, {0.4, 0.2, 2.0}, 1.7, {0.4, 0.2, 2.0}},   // a late step: held at the last
+      {{0.0, 0.0, 1.0}, {0.4, 0.2, 2.0}, 1.7, {0.4, 0.2, 2.0}},  // a late step: held at the last
       {{0.0, 0.0, 1.0}, {0.4, 0.2, 2.0}, -0.3, {0.0, 0.0, 1.0}},
   };
   for (const Case& c : cases) {

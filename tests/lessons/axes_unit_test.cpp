@@ -15,7 +15,8 @@ namespace {
 using AxesUnit::TextIndex;
 
 TEST(AxesUnitTexts, EveryBlockOfTheTextIndexIsInTheCompiledFile) {
-  EXPECT_TRUE(CompiledTextFile::HasBlocks(AxesUnit::TextFileName, {CompiledTextFile::IndexBlocks(TextIndex)}));
+  EXPECT_TRUE(
+      CompiledTextFile::HasBlocks(AxesUnit::TextFileName, {CompiledTextFile::IndexBlocks(TextIndex)}));
 }
 
 // Characters as the screen shows them: a colour marker takes no room.

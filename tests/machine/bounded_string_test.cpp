@@ -45,7 +45,8 @@ TEST(BoundedString, KeepsTheFirstCharactersOfALongerValue) {
 TEST(BoundedString, AConstantTableSurvivesBeingCopiedIntoAModulesState) {
   State.Lines[4] = "changed";
   State = StateType{};
-  for (std::size_t i = 0; i < Message.size(); ++i) EXPECT_EQ(State.Lines[i].View(), Message[i].View()) << i;
+  for (std::size_t i = 0; i < Message.size(); ++i)
+    EXPECT_EQ(State.Lines[i].View(), Message[i].View()) << i;
 }
 
 }  // namespace

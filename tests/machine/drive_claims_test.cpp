@@ -16,9 +16,10 @@ namespace fs = std::filesystem;
 class DriveClaimsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Root = fs::temp_directory_path() /
-           ("ridgelift-claims-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            "-" + std::to_string(::getpid()));
+    Root =
+        fs::temp_directory_path() /
+        ("ridgelift-claims-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
     fs::remove_all(Root);
     fs::create_directories(Root / "data");
     fs::create_directories(Root / "drive");
@@ -82,7 +83,8 @@ TEST_F(DriveClaimsTest, ARunOverwritesAndErasesOnlyWhatItCreated) {
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(DriveClaims::Erase("E:taken.hg"), Dos::FileNotFound);
   EXPECT_EQ(Read("drive/TAKEN.HG"), "the user's");
-  EXPECT_EQ(DriveClaims::Create("C:mine.hg", file), Dos::AccessDenied) << "the data directory takes no writes";
+  EXPECT_EQ(DriveClaims::Create("C:mine.hg", file), Dos::AccessDenied)
+      << "the data directory takes no writes";
 
   ASSERT_EQ(DriveClaims::Create("E:mine.hg", file), Dos::NoError);
   std::size_t written = 0;

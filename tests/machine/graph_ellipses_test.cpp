@@ -19,7 +19,8 @@ Extent ExtentOf(std::uint8_t value, int width, int height, std::span<const std::
   Extent e;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (pixels[static_cast<std::size_t>(y * width + x)] != value) continue;
+      if (pixels[static_cast<std::size_t>(y * width + x)] != value)
+        continue;
       e.Left = std::min(e.Left, x);
       e.Right = std::max(e.Right, x);
       e.Top = std::min(e.Top, y);
@@ -59,12 +60,15 @@ TEST_F(EllipseTest, FilledEllipsesTakeBothRadiiAsGiven) {
   for (int y = 53; y <= 67; ++y) {
     int first = -1, last = -1;
     for (int x = 80; x <= 120; ++x) {
-      if (At(x, y) != 14) continue;
-      if (first < 0) first = x;
+      if (At(x, y) != 14)
+        continue;
+      if (first < 0)
+        first = x;
       last = x;
     }
     EXPECT_EQ(100 - first, last - 100) << y;
-    for (int x = first; x <= last; ++x) EXPECT_EQ(At(x, y), 14);
+    for (int x = first; x <= last; ++x)
+      EXPECT_EQ(At(x, y), 14);
     EXPECT_EQ(At(first, y), At(first, 120 - y));
   }
 }
@@ -111,7 +115,7 @@ TEST_F(EllipseTest, TheCentreOfMassSymbolIsAWhiteDiscWithTwoBlackQuarters) {
 TEST_F(EllipseTest, PieSlicesFillOnlyTheirSector) {
   struct Case {
     std::int16_t Start, End;
-    int X, Y;     // a point inside
+    int X, Y;        // a point inside
     int OutX, OutY;  // one outside
   };
   for (const Case c : {Case{0, 90, 330, 140, 300, 140}, Case{90, 180, 300, 140, 330, 140},
@@ -132,7 +136,8 @@ TEST_F(EllipseTest, ArcsKeepToTheirAngles) {
   const double yRadius = 155;  // 200 x 0.775
   for (int y = 0; y < 350; ++y) {
     for (int x = 0; x < 640; ++x) {
-      if (At(x, y) == 0) continue;
+      if (At(x, y) == 0)
+        continue;
       const double angle = std::atan2((85 - y) / yRadius, (x - 320) / 200.0) * 180 / std::numbers::pi;
       const double anticlockwise = angle < 0 ? angle + 360 : angle;
       EXPECT_GE(anticlockwise, 179.5) << x << "," << y;

@@ -77,10 +77,13 @@ TEST_F(FillTest, PolygonsFillInsideAndOutlineInTheDrawingColour) {
   Graph::SetColor(8);
   Graph::SetFillStyle(Graph::SolidFill, 7);
   Graph::FillPoly(square);  // closed without repeating the first point
-  for (int x = 100; x <= 200; ++x) EXPECT_EQ(At(x, 100) * At(x, 150), 64) << x;
-  for (int y = 100; y <= 150; ++y) EXPECT_EQ(At(100, y) * At(200, y), 64) << y;
+  for (int x = 100; x <= 200; ++x)
+    EXPECT_EQ(At(x, 100) * At(x, 150), 64) << x;
+  for (int y = 100; y <= 150; ++y)
+    EXPECT_EQ(At(100, y) * At(200, y), 64) << y;
   for (int y = 101; y < 150; ++y) {
-    for (int x = 101; x < 200; ++x) ASSERT_EQ(At(x, y), 7) << x << "," << y;
+    for (int x = 101; x < 200; ++x)
+      ASSERT_EQ(At(x, y), 7) << x << "," << y;
   }
   EXPECT_TRUE(DarkOutside(100, 100, 200, 150));
 }
@@ -97,8 +100,8 @@ TEST_F(FillTest, APolygonOnOneRowHasOnlyItsOutline) {
 
 TEST_F(FillTest, ConcaveAndCrossedPolygonsFollowTheEvenOddRule) {
   // A U: the notch between its arms stays empty.
-  const std::vector<PointType> u{{100, 100}, {130, 100}, {130, 170}, {170, 170}, {170, 100},
-                                 {200, 100}, {200, 200}, {100, 200}};
+  const std::vector<PointType> u{{100, 100}, {130, 100}, {130, 170}, {170, 170},
+                                 {170, 100}, {200, 100}, {200, 200}, {100, 200}};
   Graph::SetColor(1);
   Graph::SetFillStyle(Graph::SolidFill, 1);
   Graph::FillPoly(u);
@@ -127,7 +130,8 @@ TEST_F(FillTest, PolygonsFarOffTheScreenFillExactlyItsVisiblePart) {
   Graph::SetColor(2);
   Graph::FillPoly(triangle);
   for (int y = 0; y < 350; ++y) {
-    for (int x = 0; x < 640; ++x) ASSERT_EQ(At(x, y), x + y <= 639 ? 2 : 0) << x << "," << y;
+    for (int x = 0; x < 640; ++x)
+      ASSERT_EQ(At(x, y), x + y <= 639 ? 2 : 0) << x << "," << y;
   }
 
   // Corners at the ends of the 16-bit range must not wrap into the screen.
@@ -150,7 +154,8 @@ TEST_F(FillTest, AClippedPolygonMatchesTheWholeOneInsideTheViewPort) {
   Open(Graph::VGAMed);
   Graph::SetViewPort(200, 100, 420, 260, true);
   std::vector<PointType> shifted;
-  for (const PointType p : shape) shifted.push_back({static_cast<std::int16_t>(p.X - 200), static_cast<std::int16_t>(p.Y - 100)});
+  for (const PointType p : shape)
+    shifted.push_back({static_cast<std::int16_t>(p.X - 200), static_cast<std::int16_t>(p.Y - 100)});
   Graph::SetColor(14);
   Graph::SetFillStyle(Graph::SolidFill, 3);
   Graph::FillPoly(shifted);

@@ -34,7 +34,8 @@ class GraphTest : public ::testing::Test {
   // The number of pixels of the page that are not 0.
   static int Lit(std::uint16_t page = 0) {
     int count = 0;
-    for (const std::uint8_t value : Graph::PagePixels(page)) count += value != 0 ? 1 : 0;
+    for (const std::uint8_t value : Graph::PagePixels(page))
+      count += value != 0 ? 1 : 0;
     return count;
   }
 
@@ -43,7 +44,8 @@ class GraphTest : public ::testing::Test {
     for (int y = 0; y < Height(); ++y) {
       for (int x = 0; x < Width(); ++x) {
         const bool inside = x >= left && x <= right && y >= top && y <= bottom;
-        if (!inside && At(x, y, page) != 0) return false;
+        if (!inside && At(x, y, page) != 0)
+          return false;
       }
     }
     return true;

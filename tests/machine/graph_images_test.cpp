@@ -30,7 +30,7 @@ TEST_F(ImageTest, ImagesHoldTheSizesAndFourBitPlanesPerRow) {
   Graph::PutPixel(100, 51, 8);
   std::vector<std::uint8_t> image(Graph::ImageSize(100, 50, 102, 51), 0xAA);
   Graph::GetImage(100, 50, 102, 51, image);
-  const std::vector<std::uint8_t> expected{2,    0,    1,    0,                    // width - 1, height - 1
+  const std::vector<std::uint8_t> expected{2,    0,    1,    0,                  // width - 1, height - 1
                                            0xA0, 0x60, 0x20, 0x20,               // row 0: planes 0 to 3
                                            0x00, 0x00, 0x00, 0x80, 0x00, 0x00};  // row 1, spare bytes
   EXPECT_EQ(image, expected);
@@ -45,7 +45,8 @@ TEST_F(ImageTest, AnImageComesBackAsItWasTaken) {
   Graph::Bar(0, 0, 639, 349);
   Graph::PutImage(33, 20, image, Graph::CopyPut);
   for (int y = 20; y <= 60; ++y) {
-    for (int x = 33; x <= 77; ++x) ASSERT_EQ(At(x, y), before[static_cast<std::size_t>(y * 640 + x)]) << x << "," << y;
+    for (int x = 33; x <= 77; ++x)
+      ASSERT_EQ(At(x, y), before[static_cast<std::size_t>(y * 640 + x)]) << x << "," << y;
   }
   EXPECT_TRUE(DarkOutside(33, 20, 77, 60));
 }
@@ -90,7 +91,8 @@ TEST_F(ImageTest, PutImageClipsAndRefusesShortImages) {
 
 TEST_F(ImageTest, PixelBlocksAreCopiedClippedAndKeptToPixelValues) {
   std::vector<std::uint8_t> block(30 * 20);
-  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i);
+  for (std::size_t i = 0; i < block.size(); ++i)
+    block[i] = static_cast<std::uint8_t>(i);
   Graph::PutPixelBlock(620, 340, 30, 20, block);
   EXPECT_EQ(At(620, 340), 0);
   EXPECT_EQ(At(639, 340), 19 & 15);

@@ -16,10 +16,10 @@ struct Segment {
 };
 
 // Lines of every octant and both directions, ends on the screen.
-const std::vector<Segment> OnScreenLines{
-    {5, 5, 600, 340},   {600, 340, 5, 5},   {5, 340, 630, 12},  {630, 12, 5, 340}, {320, 2, 330, 347},
-    {330, 347, 320, 2}, {10, 100, 630, 101}, {400, 10, 20, 300}, {100, 20, 103, 330}, {3, 175, 636, 175},
-    {250, 5, 250, 344}, {17, 333, 618, 24}};
+const std::vector<Segment> OnScreenLines{{5, 5, 600, 340},    {600, 340, 5, 5},   {5, 340, 630, 12},
+                                         {630, 12, 5, 340},   {320, 2, 330, 347}, {330, 347, 320, 2},
+                                         {10, 100, 630, 101}, {400, 10, 20, 300}, {100, 20, 103, 330},
+                                         {3, 175, 636, 175},  {250, 5, 250, 344}, {17, 333, 618, 24}};
 
 TEST_F(LineTest, AClippedLineHasExactlyTheWholeLinesPixelsInsideTheViewPort) {
   for (const Segment& line : OnScreenLines) {
@@ -35,8 +35,8 @@ TEST_F(LineTest, AClippedLineHasExactlyTheWholeLinesPixelsInsideTheViewPort) {
       for (int x = 0; x < 640; ++x) {
         const bool inside = x >= 150 && x <= 410 && y >= 90 && y <= 250;
         const std::uint8_t expected = inside ? whole[static_cast<std::size_t>(y * 640 + x)] : 0;
-        ASSERT_EQ(At(x, y), expected) << "line " << line.X1 << "," << line.Y1 << " " << line.X2 << "," << line.Y2
-                                      << " at " << x << "," << y;
+        ASSERT_EQ(At(x, y), expected) << "line " << line.X1 << "," << line.Y1 << " " << line.X2 << ","
+                                      << line.Y2 << " at " << x << "," << y;
       }
     }
   }
@@ -44,7 +44,8 @@ TEST_F(LineTest, AClippedLineHasExactlyTheWholeLinesPixelsInsideTheViewPort) {
 
 TEST_F(LineTest, FarEndsClipWithoutWrapping) {
   Graph::Line(-32768, -32768, 32767, 32767);
-  for (int x = 0; x < 350; ++x) EXPECT_EQ(At(x, x), 15) << x;
+  for (int x = 0; x < 350; ++x)
+    EXPECT_EQ(At(x, x), 15) << x;
   EXPECT_EQ(Lit(), 350);
 
   Open(Graph::VGAMed);
@@ -93,10 +94,13 @@ TEST_F(LineTest, ThickLinesAreThreeLinesAcrossTheLongerAxis) {
   Graph::SetLineStyle(Graph::SolidLn, 0, Graph::ThickWidth);
   Graph::Line(100, 100, 200, 150);  // mostly across: rows above and below
   Graph::Line(400, 100, 420, 200);  // mostly down: columns left and right
-  for (const int y : {99, 100, 101}) EXPECT_EQ(At(100, y), 15);
-  for (const int y : {149, 150, 151}) EXPECT_EQ(At(200, y), 15);
+  for (const int y : {99, 100, 101})
+    EXPECT_EQ(At(100, y), 15);
+  for (const int y : {149, 150, 151})
+    EXPECT_EQ(At(200, y), 15);
   EXPECT_EQ(At(99, 100), 0);
-  for (const int x : {399, 400, 401}) EXPECT_EQ(At(x, 100), 15);
+  for (const int x : {399, 400, 401})
+    EXPECT_EQ(At(x, 100), 15);
   EXPECT_EQ(At(400, 99), 0);
   EXPECT_EQ(Lit(), 3 * 101 + 3 * 101);
 
@@ -139,7 +143,8 @@ TEST_F(LineTest, TheMenuHighlightIsItsOwnUndo) {
   Graph::SetWriteMode(Graph::XORPut);
   Graph::SetColor(56);
   const auto highlight = [] {
-    for (std::int16_t y = 155; y <= 171; ++y) Graph::Line(71, y, 247, y);
+    for (std::int16_t y = 155; y <= 171; ++y)
+      Graph::Line(71, y, 247, y);
   };
   highlight();
   EXPECT_EQ(At(71, 155), before[155 * 640 + 71] ^ 8);
@@ -151,8 +156,10 @@ TEST_F(LineTest, TheMenuHighlightIsItsOwnUndo) {
 
 TEST_F(LineTest, RectanglesOutlineTheirCornersInAnyOrder) {
   Graph::Rectangle(200, 80, 100, 50);
-  for (int x = 100; x <= 200; ++x) EXPECT_EQ(At(x, 50) + At(x, 80), 30);
-  for (int y = 50; y <= 80; ++y) EXPECT_EQ(At(100, y) + At(200, y), 30);
+  for (int x = 100; x <= 200; ++x)
+    EXPECT_EQ(At(x, 50) + At(x, 80), 30);
+  for (int y = 50; y <= 80; ++y)
+    EXPECT_EQ(At(100, y) + At(200, y), 30);
   EXPECT_EQ(Lit(), 2 * 101 + 2 * 29);
 
   // An XOR frame toggles every pixel once, a thick one too, with square corners.

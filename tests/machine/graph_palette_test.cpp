@@ -10,10 +10,22 @@ using PaletteTest = GraphTest;
 using Graph::Rgb;
 
 TEST_F(PaletteTest, StartsWithTheStandardMapIntoTheEgaColours) {
-  const std::array<Rgb, 16> expected{{{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                                      {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                                      {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                                      {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}}};
+  const std::array<Rgb, 16> expected{{{0, 0, 0},
+                                      {0, 0, 42},
+                                      {0, 42, 0},
+                                      {0, 42, 42},
+                                      {42, 0, 0},
+                                      {42, 0, 42},
+                                      {42, 21, 0},
+                                      {42, 42, 42},
+                                      {21, 21, 21},
+                                      {21, 21, 63},
+                                      {21, 63, 21},
+                                      {21, 63, 63},
+                                      {63, 21, 21},
+                                      {63, 21, 63},
+                                      {63, 63, 21},
+                                      {63, 63, 63}}};
   EXPECT_EQ(Graph::VisibleScreen().Colours, expected);
   Graph::CloseGraph();
   EXPECT_EQ(Graph::VisibleScreen().Colours, expected);  // power-on holds the same

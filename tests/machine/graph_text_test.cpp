@@ -20,7 +20,8 @@ Pixels LitFrom(int x0, int y0) {
   const auto page = Graph::PagePixels(0);
   for (int y = 0; y < 350; ++y) {
     for (int x = 0; x < 640; ++x) {
-      if (page[static_cast<std::size_t>(y * 640 + x)] != 0) lit.insert({x - x0, y - y0});
+      if (page[static_cast<std::size_t>(y * 640 + x)] != 0)
+        lit.insert({x - x0, y - y0});
     }
   }
   return lit;
@@ -34,8 +35,8 @@ TEST_F(TextTest, MetricsAreEightPixelsPerCharacterAndSize) {
     std::string_view Text;
     int Width, Height;
   };
-  for (const Case c : {Case{1, "M", 8, 8}, Case{1, "MMM", 24, 8}, Case{2, "H", 16, 16}, Case{2, "Glider", 96, 16},
-                       Case{3, "", 0, 24}}) {
+  for (const Case c : {Case{1, "M", 8, 8}, Case{1, "MMM", 24, 8}, Case{2, "H", 16, 16},
+                       Case{2, "Glider", 96, 16}, Case{3, "", 0, 24}}) {
     for (const std::uint16_t direction : {Graph::HorizDir, Graph::VertDir}) {
       Graph::SetTextStyle(Graph::DefaultFont, direction, c.Size);
       EXPECT_EQ(Graph::TextWidth(c.Text), c.Width) << c.Text;
@@ -78,7 +79,8 @@ TEST_F(TextTest, LargerSizesMakeEachFontPixelASquareBlock) {
     Pixels expected;
     for (const auto& [x, y] : small) {
       for (int dy = 0; dy < size; ++dy) {
-        for (int dx = 0; dx < size; ++dx) expected.insert({x * size + dx, y * size + dy});
+        for (int dx = 0; dx < size; ++dx)
+          expected.insert({x * size + dx, y * size + dy});
       }
     }
     EXPECT_EQ(LitFrom(20, 30), expected) << size;
@@ -97,7 +99,8 @@ TEST_F(TextTest, VerticalTextIsTheHorizontalTextTurnedAnticlockwise) {
     Graph::SetTextStyle(Graph::DefaultFont, Graph::VertDir, size);
     Graph::OutTextXY(100, 20, Sample);  // left and top: the box's top-left corner
     Pixels turned;
-    for (const auto& [x, y] : across) turned.insert({y, width - 1 - x});
+    for (const auto& [x, y] : across)
+      turned.insert({y, width - 1 - x});
     EXPECT_EQ(LitFrom(100, 20), turned) << size;
   }
 }
@@ -114,12 +117,9 @@ TEST_F(TextTest, HorizontalJustificationPlacesTheBoxAboutTheAnchor) {
   const int w = Graph::TextWidth(Sample);  // 56
   const int h = Graph::TextHeight(Sample);
   const std::vector<Placement> placements{
-      {Graph::LeftText, Graph::TopText, 0, 0},
-      {Graph::CenterText, Graph::TopText, -w / 2, 0},
-      {Graph::RightText, Graph::TopText, -w + 1, 0},
-      {Graph::LeftText, Graph::CenterText, 0, -h / 2},
-      {Graph::LeftText, Graph::BottomText, 0, -h + 1},
-      {Graph::CenterText, Graph::CenterText, -w / 2, -h / 2},
+      {Graph::LeftText, Graph::TopText, 0, 0},         {Graph::CenterText, Graph::TopText, -w / 2, 0},
+      {Graph::RightText, Graph::TopText, -w + 1, 0},   {Graph::LeftText, Graph::CenterText, 0, -h / 2},
+      {Graph::LeftText, Graph::BottomText, 0, -h + 1}, {Graph::CenterText, Graph::CenterText, -w / 2, -h / 2},
   };
   for (const Placement p : placements) {
     Open(Graph::VGAMed);
@@ -136,8 +136,8 @@ TEST_F(TextTest, VerticalJustificationPlacesTheTurnedBoxAcrossXAndAlongY) {
   const int along = Graph::TextWidth(Sample);
   const int across = Graph::TextHeight(Sample);
   const std::vector<Placement> placements{
-      {Graph::LeftText, Graph::TopText, 0, 0},                   // ends at y
-      {Graph::LeftText, Graph::BottomText, 0, -along + 1},       // starts at y, reading up
+      {Graph::LeftText, Graph::TopText, 0, 0},              // ends at y
+      {Graph::LeftText, Graph::BottomText, 0, -along + 1},  // starts at y, reading up
       {Graph::CenterText, Graph::CenterText, -across / 2, -along / 2},
       {Graph::RightText, Graph::BottomText, -across + 1, -along + 1},
   };
@@ -161,7 +161,8 @@ TEST_F(TextTest, TextClipsPixelByPixelAtTheViewPort) {
   Graph::OutTextXY(-10, -5, Sample);
   Pixels expected;
   for (const auto& [x, y] : whole) {
-    if (x >= 10 && x <= 60 && y >= 5 && y <= 12) expected.insert({x, y});
+    if (x >= 10 && x <= 60 && y >= 5 && y <= 12)
+      expected.insert({x, y});
   }
   EXPECT_EQ(LitFrom(0, 0), expected);
 

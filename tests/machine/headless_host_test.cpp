@@ -208,8 +208,8 @@ TEST_F(HeadlessHostTest, OptionAndAdvanceClickTheirTargets) {
 TEST_F(HeadlessHostTest, KeysPlayTheMouse) {
   std::vector<Mouse> clicks;
   Mouse stepped;
-  const Outcome outcome = RunScript(
-      "key Tab\nkey Enter\nkey Shift+Tab\nkey Space\nkey Right\nkey Down\nkey Enter\nquit\n", [&] {
+  const Outcome outcome =
+      RunScript("key Tab\nkey Enter\nkey Shift+Tab\nkey Space\nkey Right\nkey Down\nkey Enter\nquit\n", [&] {
         Read();
         Clock::Delay(2000);  // Tab waits for the targets
         // In text mode, where the driver's screen is 640x200.
@@ -264,10 +264,10 @@ TEST_F(HeadlessHostTest, AProgramThatEndsWithinTheGraceEndsNormally) {
 }
 
 TEST_F(HeadlessHostTest, BadLinesAreReportedWithTheirNumber) {
-  const char* const bad[] = {"jump",     "move 1",    "move 1 x",     "wait -5",
-                             "wait 1.5", "press",     "press middle", "click 1 2 both",
-                             "option 0", "shot ../x", "quit now",     "release left",
-                             "key",      "key Escape", "key tab",     "key Tab Tab"};
+  const char* const bad[] = {"jump",     "move 1",     "move 1 x",     "wait -5",
+                             "wait 1.5", "press",      "press middle", "click 1 2 both",
+                             "option 0", "shot ../x",  "quit now",     "release left",
+                             "key",      "key Escape", "key tab",      "key Tab Tab"};
   for (const char* line : bad) {
     bool ran = false;
     const Outcome outcome = RunScript(std::string("move 1 1\n\n") + line + "\n", [&] { ran = true; });

@@ -16,7 +16,8 @@ bool operator==(const Point& a, const Point& b) {
 }
 
 // A question's three options above a strip of four items, published in no particular order.
-const std::vector<Point> Targets{{600, 338}, {150, 176}, {360, 338}, {150, 159}, {150, 193}, {500, 338}, {290, 338}};
+const std::vector<Point> Targets{{600, 338}, {150, 176}, {360, 338}, {150, 159},
+                                 {150, 193}, {500, 338}, {290, 338}};
 constexpr Point Option1{150, 159}, Option2{150, 176}, Option3{150, 193};
 constexpr Point GoBack{290, 338}, LastMenu{360, 338}, Licence{500, 338}, Next{600, 338};
 
@@ -27,15 +28,21 @@ TEST(KeyboardPointer, KeysGoFromTargetToTargetInReadingOrderAndRoundTheEnds) {
     Point To;
   };
   const std::vector<Case> cases = {
-      {Key::Tab, Option1, Option2},         {Key::Down, Option2, Option3},
-      {Key::Tab, Option3, GoBack},          {Key::Right, GoBack, LastMenu},
-      {Key::Tab, Next, Option1},            {Key::ShiftTab, Option1, Next},
-      {Key::Up, Option2, Option1},          {Key::Left, Licence, LastMenu},
+      {Key::Tab, Option1, Option2},
+      {Key::Down, Option2, Option3},
+      {Key::Tab, Option3, GoBack},
+      {Key::Right, GoBack, LastMenu},
+      {Key::Tab, Next, Option1},
+      {Key::ShiftTab, Option1, Next},
+      {Key::Up, Option2, Option1},
+      {Key::Left, Licence, LastMenu},
       {Key::ShiftTab, GoBack, Option3},
       // Where the strip parks the pointer, on the box but away from its centre, it counts as there.
-      {Key::ShiftTab, {588, 333}, Licence}, {Key::Tab, {588, 333}, Option1},
+      {Key::ShiftTab, {588, 333}, Licence},
+      {Key::Tab, {588, 333}, Option1},
       // Away from every target: the first, or going back, the last.
-      {Key::Tab, {553, 313}, Option1},      {Key::ShiftTab, {553, 313}, Next},
+      {Key::Tab, {553, 313}, Option1},
+      {Key::ShiftTab, {553, 313}, Next},
       {Key::Down, {10, 10}, Option1},
   };
   for (const Case& c : cases) {

@@ -35,7 +35,8 @@ Bytes WithData(Bytes file, const Bytes& data) {
 Pcx::Palette16 SomePalette() {
   Pcx::Palette16 palette;
   for (std::size_t i = 0; i < palette.size(); ++i) {
-    palette[i] = {static_cast<std::uint8_t>(i * 16), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i)};
+    palette[i] = {static_cast<std::uint8_t>(i * 16), static_cast<std::uint8_t>(255 - i),
+                  static_cast<std::uint8_t>(i)};
   }
   return palette;
 }
@@ -55,7 +56,8 @@ TEST(PcxDecode, ReadsEightBitsInOnePlaneWithItsTrailingPalette) {
   Bytes file = WithData(HeaderBytes(3, 2, 8, 1, 4), {0xC3, 0x0F, 0x09, 0x01, 0x02, 0x03, 0x77});
   file.push_back(0x0C);
   for (int i = 0; i < 256; ++i) {
-    for (int c = 0; c < 3; ++c) file.push_back(static_cast<std::uint8_t>(i + c));
+    for (int c = 0; c < 3; ++c)
+      file.push_back(static_cast<std::uint8_t>(i + c));
   }
   Pcx::Picture picture;
   ASSERT_EQ(Pcx::Decode(file, picture), Pcx::Result::Ok);
@@ -97,12 +99,16 @@ TEST(PcxDecode, RefusesBadFilesWithTheirReason) {
       {"481 high", WithData(HeaderBytes(8, 481, 1, 4, 2), {}), Pcx::Result::TooLarge},
       {"three planes of 8 bits", WithData(HeaderBytes(8, 1, 8, 3, 8), {}), Pcx::Result::UnsupportedLayout},
       {"one plane of 1 bit", WithData(HeaderBytes(8, 1, 1, 1, 2), {}), Pcx::Result::UnsupportedLayout},
-      {"255 planes of 65535 bytes", WithData(HeaderBytes(8, 1, 1, 255, 65535), {}), Pcx::Result::UnsupportedLayout},
+      {"255 planes of 65535 bytes", WithData(HeaderBytes(8, 1, 1, 255, 65535), {}),
+       Pcx::Result::UnsupportedLayout},
       {"17 pixels in 2 bytes", WithData(HeaderBytes(17, 1, 1, 4, 2), {}), Pcx::Result::BytesPerLineTooSmall},
-      {"8 bits, 5 pixels in 4 bytes", WithData(HeaderBytes(5, 1, 8, 1, 4), {}), Pcx::Result::BytesPerLineTooSmall},
+      {"8 bits, 5 pixels in 4 bytes", WithData(HeaderBytes(5, 1, 8, 1, 4), {}),
+       Pcx::Result::BytesPerLineTooSmall},
       {"no data", HeaderBytes(8, 1, 1, 4, 2), Pcx::Result::TruncatedData},
-      {"data ends early", WithData(HeaderBytes(8, 2, 1, 4, 2), {0xC8, 0x00, 0x00}), Pcx::Result::TruncatedData},
-      {"run without its value", WithData(HeaderBytes(8, 1, 1, 4, 2), {0xC7, 0x00, 0xC1}), Pcx::Result::TruncatedData},
+      {"data ends early", WithData(HeaderBytes(8, 2, 1, 4, 2), {0xC8, 0x00, 0x00}),
+       Pcx::Result::TruncatedData},
+      {"run without its value", WithData(HeaderBytes(8, 1, 1, 4, 2), {0xC7, 0x00, 0xC1}),
+       Pcx::Result::TruncatedData},
       {"run past the last line", WithData(HeaderBytes(8, 1, 1, 4, 2), {0xC9, 0x00}), Pcx::Result::RunPastEnd},
       {"8-bit value 16", WithData(HeaderBytes(2, 1, 8, 1, 2), {0x03, 0x10}), Pcx::Result::PixelValueTooLarge},
   };
@@ -148,7 +154,8 @@ TEST(PcxEncode, CompressesLongRunsInRunsOfAtMost63) {
   const Bytes plane = {0xFF, 0xFF, 0xD1, 0xFF};
   Bytes expected = Pcx::Encode(640, 1, Bytes(640, 15), SomePalette());
   expected.resize(Pcx::HeaderSize);
-  for (int i = 0; i < 4; ++i) expected.insert(expected.end(), plane.begin(), plane.end());
+  for (int i = 0; i < 4; ++i)
+    expected.insert(expected.end(), plane.begin(), plane.end());
   EXPECT_EQ(file, expected);
 }
 

@@ -22,16 +22,19 @@ namespace fs = std::filesystem;
 constexpr int Width = 21;  // odd, and not a multiple of 8
 constexpr int Height = 7;
 
-bool ConvertAvailable() { return std::system("command -v convert >/dev/null 2>&1") == 0; }
+bool ConvertAvailable() {
+  return std::system("command -v convert >/dev/null 2>&1") == 0;
+}
 
 bool Convert(const fs::path& from, const fs::path& to, const std::string& options = "") {
-  const std::string command = "convert '" + from.string() + "' " + options + " '" + to.string() + "' 2>/dev/null";
+  const std::string command =
+      "convert '" + from.string() + "' " + options + " '" + to.string() + "' 2>/dev/null";
   return std::system(command.c_str()) == 0;
 }
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes ReadFile(const fs::path& path) {
@@ -53,7 +56,8 @@ Bytes PpmPixels(const Bytes& file) {
   std::string magic;
   int width = 0, height = 0, maximum = 0;
   in >> magic >> width >> height >> maximum;
-  if (magic != "P6" || width != Width || height != Height || maximum != 255) return {};
+  if (magic != "P6" || width != Width || height != Height || maximum != 255)
+    return {};
   const auto start = static_cast<std::size_t>(in.tellg()) + 1;
   return Bytes(file.begin() + static_cast<std::ptrdiff_t>(start), file.end());
 }
@@ -70,25 +74,29 @@ Pcx::Palette16 EgaColours() {
 
 Bytes Values() {
   Bytes values(Width * Height);
-  for (int i = 0; i < Width * Height; ++i) values[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7 / 3 % 16);
+  for (int i = 0; i < Width * Height; ++i)
+    values[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7 / 3 % 16);
   return values;
 }
 
 Bytes ThroughPalette(const Bytes& values, const Pcx::Palette16& palette) {
   Bytes rgb;
-  for (std::uint8_t v : values) rgb.insert(rgb.end(), {palette[v].Red, palette[v].Green, palette[v].Blue});
+  for (std::uint8_t v : values)
+    rgb.insert(rgb.end(), {palette[v].Red, palette[v].Green, palette[v].Blue});
   return rgb;
 }
 
 class PcxAgainstImageMagick : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ConvertAvailable()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    if (!ConvertAvailable())
+      GTEST_SKIP() << "ImageMagick's convert is not installed";
     Directory = fs::temp_directory_path() / ("ridgelift_pcx_imagemagick_" + std::to_string(::getpid()));
     fs::create_directories(Directory);
   }
   void TearDown() override {
-    if (!Directory.empty()) fs::remove_all(Directory);
+    if (!Directory.empty())
+      fs::remove_all(Directory);
   }
   fs::path Directory;
 };

@@ -35,7 +35,8 @@ PictureLibrary::Library SampleLibrary() {
 
 std::uint8_t MemberValue(const PictureLibrary::Library& library, const char* name) {
   Pcx::Picture picture;
-  if (PictureLibrary::DecodeMember(library, name, picture) != 0) return 0xFF;
+  if (PictureLibrary::DecodeMember(library, name, picture) != 0)
+    return 0xFF;
   return picture.Pixels.at(0);
 }
 
@@ -44,11 +45,13 @@ TEST(PictureLibraryNames, PadsCutsAndWidensLikeDos) {
     const char* Requested;
     const char* Directory;
   } cases[] = {
-      {"quildar.PCX", "QUILDAR .PCX"}, {"wing&tai.pcx", "WING&TAI.PCX"}, {"a*.p*", "A???????.P??"},
-      {"*.*", "????????.???"},         {"airDots?.PCX", "AIRDOTS?.PCX"}, {"longername.pcxx", "LONGERNA.PCX"},
-      {"readme", "README  .   "},      {"", "        .   "},
+      {"quildar.PCX", "QUILDAR .PCX"},  {"wing&tai.pcx", "WING&TAI.PCX"},
+      {"a*.p*", "A???????.P??"},        {"*.*", "????????.???"},
+      {"airDots?.PCX", "AIRDOTS?.PCX"}, {"longername.pcxx", "LONGERNA.PCX"},
+      {"readme", "README  .   "},       {"", "        .   "},
   };
-  for (const auto& c : cases) EXPECT_EQ(PictureLibrary::DirectoryName(c.Requested), c.Directory) << c.Requested;
+  for (const auto& c : cases)
+    EXPECT_EQ(PictureLibrary::DirectoryName(c.Requested), c.Directory) << c.Requested;
 }
 
 TEST(PictureLibraryFind, MatchesWildcardsAndCaseAndTakesTheFirstMatch) {
@@ -57,18 +60,20 @@ TEST(PictureLibraryFind, MatchesWildcardsAndCaseAndTakesTheFirstMatch) {
     const char* Requested;
     std::uint8_t Member;  // 0xFF: not found
   } cases[] = {
-      {"quildar.PCX", 2}, {"QUILDAR.pcx", 2}, {"airDots2.PCX", 1}, {"airDots?.PCX", 0},
-      {"air*.PCX", 0},    {"*.PCX", 0},       {"?uildar.PCX", 2},  {"wing&tai.PCX", 3},
+      {"quildar.PCX", 2}, {"QUILDAR.pcx", 2},   {"airDots2.PCX", 1},    {"airDots?.PCX", 0},
+      {"air*.PCX", 0},    {"*.PCX", 0},         {"?uildar.PCX", 2},     {"wing&tai.PCX", 3},
       {"quildar", 0xFF},  {"quilda.PCX", 0xFF}, {"quildars.PCX", 0xFF}, {"airDots6.PCX", 0xFF},
   };
-  for (const auto& c : cases) EXPECT_EQ(MemberValue(library, c.Requested), c.Member) << c.Requested;
+  for (const auto& c : cases)
+    EXPECT_EQ(MemberValue(library, c.Requested), c.Member) << c.Requested;
 }
 
 // A directory record made by hand, for names and positions that the writer would not produce.
 void PutRecord(Bytes& library, std::size_t index, const std::string& name, std::uint32_t offset,
                std::uint32_t length) {
   const std::size_t record = PictureLibrary::HeaderSize + index * PictureLibrary::RecordSize;
-  for (std::size_t i = 0; i < name.size(); ++i) library[record + 1 + i] = static_cast<std::uint8_t>(name[i]);
+  for (std::size_t i = 0; i < name.size(); ++i)
+    library[record + 1 + i] = static_cast<std::uint8_t>(name[i]);
   for (int i = 0; i < 4; ++i) {
     library[record + 14 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(offset >> (8 * i));
     library[record + 18 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
@@ -99,7 +104,8 @@ Bytes Cut(Bytes bytes, std::size_t size) {
 }
 
 TEST(PictureLibraryOpen, RefusesDamagedFilesWithTheirReason) {
-  auto withRecord = [](std::size_t members, std::size_t dataBytes, std::uint32_t offset, std::uint32_t length) {
+  auto withRecord = [](std::size_t members, std::size_t dataBytes, std::uint32_t offset,
+                       std::uint32_t length) {
     Bytes bytes = EmptyLibrary(members, dataBytes);
     PutRecord(bytes, 0, "A       .PCX", offset, length);
     return bytes;
@@ -116,11 +122,13 @@ TEST(PictureLibraryOpen, RefusesDamagedFilesWithTheirReason) {
       {"header cut short", Bytes(127, 0), PictureLibrary::Result::TruncatedHeader},
       {"reversed signature", reversedSignature, PictureLibrary::Result::NotALibrary},
       {"directory missing", Cut(EmptyLibrary(1, 0), 128), PictureLibrary::Result::DirectoryPastEnd},
-      {"one record of two", Cut(EmptyLibrary(2, 0), oneRecordEnd + 25), PictureLibrary::Result::DirectoryPastEnd},
+      {"one record of two", Cut(EmptyLibrary(2, 0), oneRecordEnd + 25),
+       PictureLibrary::Result::DirectoryPastEnd},
       {"member one byte too long", withRecord(1, 10, static_cast<std::uint32_t>(oneRecordEnd), 11),
        PictureLibrary::Result::MemberOutsideFile},
       {"member beyond the end", withRecord(1, 10, 100000, 1), PictureLibrary::Result::MemberOutsideFile},
-      {"offset and length wrap round", withRecord(1, 10, 0xFFFFFFFF, 2), PictureLibrary::Result::MemberOutsideFile},
+      {"offset and length wrap round", withRecord(1, 10, 0xFFFFFFFF, 2),
+       PictureLibrary::Result::MemberOutsideFile},
   };
   for (const auto& c : cases) {
     PictureLibrary::Library library;
@@ -129,12 +137,14 @@ TEST(PictureLibraryOpen, RefusesDamagedFilesWithTheirReason) {
   }
   // The same record with the member ending exactly at the end of the file is sound.
   PictureLibrary::Library library;
-  EXPECT_EQ(PictureLibrary::OpenBytes(withRecord(1, 10, static_cast<std::uint32_t>(oneRecordEnd), 10), library),
-            PictureLibrary::Result::Ok);
+  EXPECT_EQ(
+      PictureLibrary::OpenBytes(withRecord(1, 10, static_cast<std::uint32_t>(oneRecordEnd), 10), library),
+      PictureLibrary::Result::Ok);
 }
 
 TEST(PictureLibraryOpen, ReadsAFileAndRefusesWhatIsNoFile) {
-  const auto directory = std::filesystem::temp_directory_path() / ("ridgelift_library_test_" + std::to_string(::getpid()));
+  const auto directory =
+      std::filesystem::temp_directory_path() / ("ridgelift_library_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(directory);
   const std::vector<PictureLibrary::NewMember> members = {{"bird.PCX", TinyPicture(5)}};
   const Bytes bytes = PictureLibrary::Write(members);

@@ -105,7 +105,8 @@ TEST_F(ScreenshotsTest, SaveTheScreenAtTheMonitorsShapeInItsOwnSixteenColours) {
     screen.Height = height;
     screen.Pixels = page.data();
     for (std::uint8_t value = 0; value < 16; ++value)
-      screen.Colours[value] = {static_cast<std::uint8_t>(value * 4), static_cast<std::uint8_t>(63 - value), 21};
+      screen.Colours[value] = {static_cast<std::uint8_t>(value * 4), static_cast<std::uint8_t>(63 - value),
+                               21};
     const fs::path file = Home / "shot.png";
     ASSERT_TRUE(Screenshots::Save(file, screen));
     EXPECT_EQ(PngDepthAndType(file), std::pair(4, 3)) << "four bits a pixel through a palette";

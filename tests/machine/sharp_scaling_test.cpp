@@ -32,9 +32,15 @@ TEST(SharpScaling, SamplesAsGraphicsHardwareFiltersTheWholeNumberEnlargement) {
     int Screen, WholeTimes, Picture;
   };
   // The working mode's rows and columns at the usual window sizes, and small awkward ones.
-  for (const Case& c : std::vector<Case>{
-           {350, 2, 480}, {640, 1, 640}, {350, 3, 960}, {640, 2, 1280}, {640, 3, 1440}, {350, 4, 1080},
-           {480, 2, 720}, {7, 3, 20}, {5, 2, 7}}) {
+  for (const Case& c : std::vector<Case>{{350, 2, 480},
+                                         {640, 1, 640},
+                                         {350, 3, 960},
+                                         {640, 2, 1280},
+                                         {640, 3, 1440},
+                                         {350, 4, 1080},
+                                         {480, 2, 720},
+                                         {7, 3, 20},
+                                         {5, 2, 7}}) {
     SCOPED_TRACE(std::to_string(c.Screen) + " x" + std::to_string(c.WholeTimes) + " -> " +
                  std::to_string(c.Picture));
     std::vector<double> screen(static_cast<std::size_t>(c.Screen));

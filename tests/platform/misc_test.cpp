@@ -350,7 +350,8 @@ TEST_F(MiscTest, AnotherRunsCopiesStayUntilThatRunHasEnded) {
   other.Kill();
   StartWith({"RAMDISK", "E:"});
   EXPECT_THAT(HostFiles("e"), ElementsAre("USER.DAT")) << "a killed run's copies go at the next start";
-  EXPECT_EQ(std::distance(fs::directory_iterator(Root / "e"), fs::directory_iterator()), 1) << "and its claim";
+  EXPECT_EQ(std::distance(fs::directory_iterator(Root / "e"), fs::directory_iterator()), 1)
+      << "and its claim";
   EXPECT_TRUE(Misc::FileCopiedToRamDrive("images1.hg"));
 }
 

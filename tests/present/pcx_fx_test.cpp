@@ -68,7 +68,9 @@ class PcxFxTest : public PictureTest {
     Samples.clear();
     WingAngles.clear();
   }
-  std::vector<std::string> Pictures() const { return TextLines::Only(TextLines::Split(TraceText()), {"picture "}); }
+  std::vector<std::string> Pictures() const {
+    return TextLines::Only(TextLines::Split(TraceText()), {"picture "});
+  }
   void TearDown() override {
     Timer::SetUserTimerHandler(nullptr);
     GlobalTexts = {};

@@ -17,8 +17,8 @@ void PictureTest::SetUp() {
   PresentationTest::SetUp();
   const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   // Test processes may run side by side, from more than one build.
-  const auto base =
-      std::filesystem::temp_directory_path() / ("ridgelift-present-" + std::to_string(::getpid()) + "-" + name);
+  const auto base = std::filesystem::temp_directory_path() /
+                    ("ridgelift-present-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(base);
   DataDirectory = base / "data";
   RamDirectory = base / "ram";

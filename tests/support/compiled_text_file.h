@@ -34,7 +34,8 @@ std::optional<BlocksType> ReadFromDataDirectory(std::string_view textFileName, s
 template <typename IndexType>
 std::vector<std::uint16_t> IndexBlocks(const IndexType& index) {
   static_assert(sizeof(IndexType) % sizeof(std::uint16_t) == 0);
-  const auto numbers = std::bit_cast<std::array<std::uint16_t, sizeof(IndexType) / sizeof(std::uint16_t)>>(index);
+  const auto numbers =
+      std::bit_cast<std::array<std::uint16_t, sizeof(IndexType) / sizeof(std::uint16_t)>>(index);
   return {numbers.begin(), numbers.end()};
 }
 

@@ -13,7 +13,8 @@ std::vector<std::string> Split(std::string_view text) {
   return lines;
 }
 
-std::vector<std::string> Only(const std::vector<std::string>& lines, std::initializer_list<std::string> prefixes) {
+std::vector<std::string> Only(const std::vector<std::string>& lines,
+                              std::initializer_list<std::string> prefixes) {
   std::vector<std::string> kept;
   for (const std::string& line : lines) {
     for (const std::string& prefix : prefixes) {

@@ -13,7 +13,8 @@
 namespace {
 
 const std::filesystem::path DataDir = RIDGELIFT_TEST_DATA_DIR;
-const std::filesystem::path Manifest = std::filesystem::path(RIDGELIFT_SOURCE_DIR) / "content/pictures/manifest";
+const std::filesystem::path Manifest =
+    std::filesystem::path(RIDGELIFT_SOURCE_DIR) / "content/pictures/manifest";
 
 class HgLibraries : public ::testing::Test {
  protected:
@@ -56,7 +57,8 @@ TEST_F(HgLibraries, PaintTheFlowMarkersOnlyInThePhaseValuesAndLeaveTheStrapAndPr
       ASSERT_TRUE(phases.count(value) || wingAndBackdrop.count(value)) << value << " at " << x << "," << y;
     }
   }
-  for (int phase : phases) EXPECT_TRUE(used.count(phase)) << "phase value " << phase << " unused";
+  for (int phase : phases)
+    EXPECT_TRUE(used.count(phase)) << "phase value " << phase << " unused";
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 const char* const GoodProfile =
     "profile standard\n"
     "  0: 0 0 0   1: 0 0 42  2: 0 42 0  3: 0 42 42  4: 42 0 0  5: 42 0 42  6: 42 30 0  7: 42 42 42\n"
-    "  8: 21 21 21  9: 21 21 63  10: 21 63 21  11: 21 63 63  12: 63 21 21  13: 63 21 63  14: 63 63 0  15: 63 63 63!\n";
+    "  8: 21 21 21  9: 21 21 63  10: 21 63 21  11: 21 63 63  12: 63 21 21  13: 63 21 63  14: 63 63 0  15: 63 "
+    "63 63!\n";
 
 class HgManifest : public ::testing::Test {
  protected:

@@ -12,14 +12,16 @@ namespace {
 
 // The standard colours, with the flow pictures' eight phase values reserved.
 Manifest::Profile FlowProfile() {
-  static const std::uint8_t colours[16][3] = {
-      {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},  {42, 30, 0},  {42, 42, 42},
-      {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63}, {63, 21, 21}, {63, 21, 63}, {63, 63, 0},  {63, 63, 63}};
+  static const std::uint8_t colours[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+                                              {42, 0, 0},   {42, 0, 42},  {42, 30, 0},  {42, 42, 42},
+                                              {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                                              {63, 21, 21}, {63, 21, 63}, {63, 63, 0},  {63, 63, 63}};
   Manifest::Profile profile{"flow", {}};
   for (std::size_t i = 0; i < 16; ++i) {
     profile.Colours[i] = {colours[i][0], colours[i][1], colours[i][2], false};
   }
-  for (int phase : {1, 2, 4, 5, 7, 9, 10, 13}) profile.Colours[static_cast<std::size_t>(phase)].Reserved = true;
+  for (int phase : {1, 2, 4, 5, 7, 9, 10, 13})
+    profile.Colours[static_cast<std::size_t>(phase)].Reserved = true;
   return profile;
 }
 
@@ -66,7 +68,8 @@ TEST(HgQuantiser, DithersAShadeBetweenTwoColoursWithBoth) {
 
 TEST(HgQuantiser, ShowsTransparencyAsBlack) {
   std::vector<std::uint8_t> rgba = Block(255, 255, 255);
-  for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
+  for (std::size_t i = 3; i < rgba.size(); i += 4)
+    rgba[i] = 0;
   EXPECT_EQ(Quantiser::Quantise(rgba, 4, 4, FlowProfile()), std::vector<std::uint8_t>(16, 0));
 }
 

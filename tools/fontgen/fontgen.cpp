@@ -16,10 +16,12 @@ namespace {
 std::vector<std::uint8_t> ReadGzipFile(const char* path) {
   std::vector<std::uint8_t> bytes;
   gzFile file = gzopen(path, "rb");
-  if (file == nullptr) return bytes;
+  if (file == nullptr)
+    return bytes;
   std::uint8_t chunk[4096];
   int got = 0;
-  while ((got = gzread(file, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  while ((got = gzread(file, chunk, sizeof chunk)) > 0)
+    bytes.insert(bytes.end(), chunk, chunk + got);
   gzclose(file);
   return bytes;
 }

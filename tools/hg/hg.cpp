@@ -28,9 +28,10 @@ constexpr const char* Usage =
     "       hg extract LIBRARY MEMBER OUT.png [--standard]\n";
 
 // The standard colours of the 16 pixel values, for extracting through them.
-constexpr std::uint8_t StandardColours[16][3] = {
-    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},  {42, 30, 0},  {42, 42, 42},
-    {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63}, {63, 21, 21}, {63, 21, 63}, {63, 63, 0},  {63, 63, 63}};
+constexpr std::uint8_t StandardColours[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+                                                 {42, 0, 0},   {42, 0, 42},  {42, 30, 0},  {42, 42, 42},
+                                                 {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                                                 {63, 21, 21}, {63, 21, 63}, {63, 63, 0},  {63, 63, 63}};
 
 int Fail(const std::string& message) {
   std::cerr << "hg: " << message << "\n";
@@ -65,10 +66,11 @@ bool DrawnPixels(const Manifest::Picture& picture, const Manifest::Profile& prof
   const bool read = rendered && PngFile::ReadRgba(png, width, height, rgba, error);
   std::error_code ignored;
   fs::remove(png, ignored);
-  if (!read) return false;
+  if (!read)
+    return false;
   if (width != picture.Width || height != picture.Height) {
-    error = svg.string() + ": rendered at " + std::to_string(width) + "x" + std::to_string(height) + ", not " +
-            std::to_string(picture.Width) + "x" + std::to_string(picture.Height);
+    error = svg.string() + ": rendered at " + std::to_string(width) + "x" + std::to_string(height) +
+            ", not " + std::to_string(picture.Width) + "x" + std::to_string(picture.Height);
     return false;
   }
   pixels = Quantiser::Quantise(rgba, width, height, profile);
@@ -78,7 +80,8 @@ bool DrawnPixels(const Manifest::Picture& picture, const Manifest::Profile& prof
 int Build(const fs::path& manifestFile, const fs::path& svgDir, const fs::path& outDir) {
   Manifest::Contents contents;
   std::string error;
-  if (!Manifest::Read(manifestFile, contents, error)) return Fail(error);
+  if (!Manifest::Read(manifestFile, contents, error))
+    return Fail(error);
   std::error_code fault;
   fs::create_directories(outDir, fault);
 
@@ -93,16 +96,19 @@ int Build(const fs::path& manifestFile, const fs::path& svgDir, const fs::path& 
     const Manifest::Profile& profile = *contents.FindProfile(picture.Profile);
     std::vector<std::uint8_t> pixels;
     if (picture.Drawn) {
-      if (!DrawnPixels(picture, profile, svg, outDir, pixels, error)) return Fail(error);
+      if (!DrawnPixels(picture, profile, svg, outDir, pixels, error))
+        return Fail(error);
     } else {
       pixels = Placeholder::Make(picture.Member, picture.Width, picture.Height);
       ++standIns;
     }
     libraries[picture.Library].push_back(
-        {picture.Member + ".PCX", Pcx::Encode(picture.Width, picture.Height, pixels, Quantiser::Palette8(profile))});
+        {picture.Member + ".PCX",
+         Pcx::Encode(picture.Width, picture.Height, pixels, Quantiser::Palette8(profile))});
   }
   for (const char* library : Manifest::LibraryFiles) {
-    if (!WriteFileAtomically(outDir / library, PictureLibrary::Write(libraries[library]), error)) return Fail(error);
+    if (!WriteFileAtomically(outDir / library, PictureLibrary::Write(libraries[library]), error))
+      return Fail(error);
   }
   std::cout << "hg: " << contents.Pictures.size() << " pictures in " << Manifest::LibraryFiles.size()
             << " libraries, " << standIns << " stand-ins remain\n";
@@ -111,7 +117,8 @@ int Build(const fs::path& manifestFile, const fs::path& svgDir, const fs::path& 
 
 bool OpenLibrary(const fs::path& file, PictureLibrary::Library& library, std::string& error) {
   const PictureLibrary::Result result = PictureLibrary::Open(file, library);
-  if (result == PictureLibrary::Result::Ok) return true;
+  if (result == PictureLibrary::Result::Ok)
+    return true;
   error = file.string() + ": " + std::string(PictureLibrary::Describe(result));
   return false;
 }
@@ -119,7 +126,8 @@ bool OpenLibrary(const fs::path& file, PictureLibrary::Library& library, std::st
 int List(const fs::path& file) {
   PictureLibrary::Library library;
   std::string error;
-  if (!OpenLibrary(file, library, error)) return Fail(error);
+  if (!OpenLibrary(file, library, error))
+    return Fail(error);
   std::cout << file.string() << ": " << library.Directory.size() << " members\n";
   for (const PictureLibrary::Member& member : library.Directory) {
     Pcx::Header header;
@@ -137,22 +145,27 @@ int List(const fs::path& file) {
 int Extract(const fs::path& file, std::string member, const fs::path& png, bool standardColours) {
   PictureLibrary::Library library;
   std::string error;
-  if (!OpenLibrary(file, library, error)) return Fail(error);
-  if (member.find('.') == std::string::npos) member += ".PCX";
+  if (!OpenLibrary(file, library, error))
+    return Fail(error);
+  if (member.find('.') == std::string::npos)
+    member += ".PCX";
   Pcx::Picture picture;
   const std::int16_t code = PictureLibrary::DecodeMember(library, member, picture);
-  if (code != 0) return Fail(member + ": " + std::string(PictureLibrary::DescribeCode(code)));
+  if (code != 0)
+    return Fail(member + ": " + std::string(PictureLibrary::DescribeCode(code)));
   std::vector<std::uint8_t> rgb;
   rgb.reserve(picture.Pixels.size() * 3);
   for (std::uint8_t value : picture.Pixels) {
     if (standardColours) {
-      for (std::uint8_t channel : StandardColours[value]) rgb.push_back(PngFile::EightBitChannel(channel));
+      for (std::uint8_t channel : StandardColours[value])
+        rgb.push_back(PngFile::EightBitChannel(channel));
     } else {
       const Pcx::Rgb8& c = picture.Palette[value];
       rgb.insert(rgb.end(), {c.Red, c.Green, c.Blue});
     }
   }
-  if (!PngFile::WriteRgb(png, picture.Width, picture.Height, rgb, error)) return Fail(error);
+  if (!PngFile::WriteRgb(png, picture.Width, picture.Height, rgb, error))
+    return Fail(error);
   return 0;
 }
 
@@ -164,8 +177,10 @@ int main(int argc, char** argv) {
     std::cout << Usage;
     return 0;
   }
-  if (args.size() == 4 && args[0] == "build") return Build(args[1], args[2], args[3]);
-  if (args.size() == 2 && args[0] == "list") return List(args[1]);
+  if (args.size() == 4 && args[0] == "build")
+    return Build(args[1], args[2], args[3]);
+  if (args.size() == 2 && args[0] == "list")
+    return List(args[1]);
   if ((args.size() == 4 || (args.size() == 5 && args[4] == "--standard")) && args[0] == "extract") {
     return Extract(args[1], args[2], args[3], args.size() == 5);
   }

@@ -25,17 +25,22 @@ void ShadowedText(const GraphSurface::Surface& surface, std::string_view text, i
 }  // namespace
 
 std::vector<std::uint8_t> Make(std::string_view member, int width, int height) {
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), DarkGrey);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                                   DarkGrey);
   const GraphSurface::Surface surface{pixels.data(), width, {0, 0, width - 1, height - 1}};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if ((x + y) % HatchSpacing == 0) GraphSurface::PutClipped(surface, x, y, Black);
-      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) GraphSurface::PutClipped(surface, x, y, White);
+      if ((x + y) % HatchSpacing == 0)
+        GraphSurface::PutClipped(surface, x, y, Black);
+      if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
+        GraphSurface::PutClipped(surface, x, y, White);
     }
   }
-  const std::string lines[] = {std::string(member), std::to_string(width) + "x" + std::to_string(height), "stand-in"};
+  const std::string lines[] = {std::string(member), std::to_string(width) + "x" + std::to_string(height),
+                               "stand-in"};
   std::size_t longest = 0;
-  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  for (const std::string& line : lines)
+    longest = std::max(longest, line.size());
   // As large as fits, but never smaller than the 8x8 font itself: a small stand-in shows what fits.
   int size = 1;
   while (size < LargestTextSize && static_cast<int>(longest) * 8 * (size + 1) <= width - 8 &&

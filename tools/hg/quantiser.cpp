@@ -16,7 +16,8 @@ constexpr int FlatTolerance = 3;
 // How far the ordered pattern pushes a colour, in 8-bit steps; about the spacing of 16 colours.
 constexpr double DitherSpread = 48.0;
 
-constexpr std::array<std::array<int, 4>, 4> Bayer = {{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+constexpr std::array<std::array<int, 4>, 4> Bayer = {
+    {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
 
 struct Rgb {
   int Red, Green, Blue;
@@ -33,7 +34,8 @@ int FlatMatch(const Rgb& pixel, const Pcx::Palette16& colours) {
   int bestSum = std::numeric_limits<int>::max();
   for (int i = 0; i < 16; ++i) {
     const Pcx::Rgb8& c = colours[static_cast<std::size_t>(i)];
-    const int dr = std::abs(pixel.Red - c.Red), dg = std::abs(pixel.Green - c.Green), db = std::abs(pixel.Blue - c.Blue);
+    const int dr = std::abs(pixel.Red - c.Red), dg = std::abs(pixel.Green - c.Green),
+              db = std::abs(pixel.Blue - c.Blue);
     if (dr <= FlatTolerance && dg <= FlatTolerance && db <= FlatTolerance && dr + dg + db < bestSum) {
       best = i;
       bestSum = dr + dg + db;
@@ -60,16 +62,19 @@ std::vector<std::uint8_t> Quantise(std::span<const std::uint8_t> rgba, int width
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+      const std::size_t at =
+          static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
       const std::uint8_t* p = rgba.data() + 4 * at;
       const Rgb pixel = {p[0] * p[3] / 255, p[1] * p[3] / 255, p[2] * p[3] / 255};
       int value = FlatMatch(pixel, colours);
       if (value < 0) {
-        const double push = ((Bayer[static_cast<std::size_t>(y % 4)][static_cast<std::size_t>(x % 4)] + 0.5) / 16 - 0.5) *
-                            DitherSpread;
+        const double push =
+            ((Bayer[static_cast<std::size_t>(y % 4)][static_cast<std::size_t>(x % 4)] + 0.5) / 16 - 0.5) *
+            DitherSpread;
         double best = std::numeric_limits<double>::max();
         for (int i = 0; i < 16; ++i) {
-          if (profile.Colours[static_cast<std::size_t>(i)].Reserved) continue;
+          if (profile.Colours[static_cast<std::size_t>(i)].Reserved)
+            continue;
           const double d = Distance(pixel.Red + push, pixel.Green + push, pixel.Blue + push,
                                     colours[static_cast<std::size_t>(i)]);
           if (d < best) {

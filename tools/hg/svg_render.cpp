@@ -13,11 +13,12 @@ namespace SvgRender {
 bool Render(const std::filesystem::path& svg, const std::filesystem::path& png, int width, int height,
             std::string& error) {
   // Run directly, without a shell, so that no file name is ever interpreted.
-  std::vector<std::string> arguments = {"rsvg-convert", "--width",  std::to_string(width), "--height",
-                                        std::to_string(height), "--format", "png", "--output", png.string(),
-                                        svg.string()};
+  std::vector<std::string> arguments = {
+      "rsvg-convert", "--width",  std::to_string(width), "--height",  std::to_string(height), "--format",
+      "png",          "--output", png.string(),          svg.string()};
   std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
+  for (std::string& argument : arguments)
+    argv.push_back(argument.data());
   argv.push_back(nullptr);
   pid_t child = 0;
   if (posix_spawnp(&child, "rsvg-convert", nullptr, nullptr, argv.data(), environ) != 0) {

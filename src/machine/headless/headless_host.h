@@ -44,7 +44,7 @@ struct Options {
   std::string ScriptText;             // the script itself
   std::string ScriptName = "script";  // for messages
   std::filesystem::path ShotsDirectory = ".";
-  std::filesystem::path WavPath;  // empty: no recording
+  std::filesystem::path WavPath;                           // empty: no recording
   std::uint64_t WavSampleLimit = WavFile::MaximumSamples;  // lower only to test the limit
   bool MousePresent = true;
   bool DisplayPresent = true;

@@ -43,7 +43,8 @@ struct Shot {
 };
 struct Quit {};
 
-using Action = std::variant<Move, Press, Release, Click, Wait, StripItem, Option, Advance, KeyPress, Shot, Quit>;
+using Action =
+    std::variant<Move, Press, Release, Click, Wait, StripItem, Option, Advance, KeyPress, Shot, Quit>;
 
 struct Command {
   int Line = 0;      // from 1
