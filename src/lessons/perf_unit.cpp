@@ -397,13 +397,7 @@ void SwiftFlying(RunType& run) {
 // Back from either goes to the last picture, or to the skip offer if the user skipped the history.
 void Completion(RunType& run) {
   constexpr std::uint16_t Back = CompletionFrame - LastPictureFrame, Next = FinalMenuFrame - CompletionFrame;
-  const TintType tint = ScreenText.Tint;
-  const Art art = ScreenText.WholeOrPartialGliderArt;
-  if (Diagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, Back, Next)) {
-    // The quotation's pages set their own tint and framing; this lesson's pages keep theirs.
-    ScreenText.Tint = tint;
-    ScreenText.WholeOrPartialGliderArt = art;
-  } else {
+  if (!Diagrams::ClosingQuotationOnceAllPartsDone(run, ThisPart, Back, Next)) {
     ShowPage(run, TextIndex.Last, AsBefore, Show::PageLettingUserSeeTextGoOn);
     LessonFrames::Strip(run, Back, Next);
   }

@@ -350,7 +350,12 @@ bool ClosingQuotationOnceAllPartsDone(LessonFrames::RunType& run, Sections::Part
   Sections::Principles.PartsDone[part] = true;
   if (!Sections::AllPartsDone(Sections::Principles.PartsDone))
     return false;
+  // The quotation's pages set their own tint and framing; the lesson's pages keep theirs.
+  const TintType tint = ScreenText.Tint;
+  const WholeOrPartialGliderArtType art = ScreenText.WholeOrPartialGliderArt;
   run.UsersStripRequest = QuillaryBrothersQuote(run.Level, run.VisualPage);
+  ScreenText.Tint = tint;
+  ScreenText.WholeOrPartialGliderArt = art;
   if (run.UsersStripRequest == MeaningType::GoBack) {
     run.Frame = static_cast<std::uint16_t>(run.Frame - back);
   } else {

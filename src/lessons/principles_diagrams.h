@@ -66,8 +66,8 @@ MeaningType QuillaryBrothersQuote(const LessonFrames::LevelType& level, std::uin
 
 // A principles lesson's closing frame: marks the part done; once all four parts are done, shows the
 // closing quotation in place of the lesson's closing page and answers true. Back from the quotation
-// steps back as the page would; any other way out of it clears the marks and steps on as the page
-// would, to the lesson's menu frame.
+// steps back as the page would, to pages in the lesson's own tint and framing; any other way out of
+// it clears the marks and steps on as the page would, to the lesson's menu frame.
 bool ClosingQuotationOnceAllPartsDone(LessonFrames::RunType& run, Sections::PartNumberType part,
                                       std::uint16_t back, std::uint16_t next);
 

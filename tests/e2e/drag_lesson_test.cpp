@@ -275,7 +275,7 @@ TEST(DragLesson, BackFromTheSteepeningTheDrawingShowsItsOwnText) {
 
 // With the other three parts done, the closing frame shows the closing quotation instead of its
 // own page: back from the quotation goes to the last picture, on from it clears the marks and goes
-// to the menu frame.
+// to the menu frame. The lesson's pages keep their magenta tint after it.
 TEST(DragLesson, TheClosingFrameShowsTheQuotationOnceAllFourPartsAreDone) {
   struct Row {
     const char* Script;
@@ -290,17 +290,20 @@ TEST(DragLesson, TheClosingFrameShowsTheQuotationOnceAllFourPartsAreDone) {
     SCOPED_TRACE(row.Script);
     FramesRun frames;
     Sections::PartsDoneType marks;
+    TintType tint = TintType::GrayTint;
     const Result result = Play(row.Script, [&](std::uint8_t& visualPage) {
       for (int part : {1, 2, 4})
         Sections::Principles.PartsDone[part] = true;
       frames = RunFrame(visualPage, 340);
       marks = Sections::Principles.PartsDone;
+      tint = ScreenText.Tint;
     });
     ASSERT_FALSE(result.ExitCode) << result.Errors;
     EXPECT_EQ(Only(result.Trace, {"frame QuillaryBrothersQuote 10"}).size(), 1U);
     EXPECT_EQ(FrameTexts(result.Trace), Lines{}) << "not the lesson's own closing page";
     EXPECT_EQ(frames.Frame, row.EndsAt);
     EXPECT_EQ(marks.Marks, row.Marks);
+    EXPECT_EQ(tint, TintType::MagentaTint);
   }
 }
 
