@@ -331,7 +331,8 @@ void GlideRatioVectorDiagramWithAerodynamicInsteadOfVertical(std::uint8_t& visua
 }
 
 MeaningType QuillaryBrothersQuote(const LessonFrames::LevelType& level, std::uint8_t& visualPage) {
-  const TitleStringType previousSubtitle = ScreenText.SubtitleString;
+  // Its pages set their own subtitle, tint and framing; the caller's pages keep theirs.
+  const ScreenTextType previous = ScreenText;
   const BoundedString<12> previouslyOpenTextFileName =
       DiskText::NameOfCurrentlyOpenTextFileForFaultReporting();
   if (!previouslyOpenTextFileName.empty())
@@ -341,7 +342,9 @@ MeaningType QuillaryBrothersQuote(const LessonFrames::LevelType& level, std::uin
   DiskText::CloseText();
   if (!previouslyOpenTextFileName.empty())
     DiskText::OpenText(previouslyOpenTextFileName.View());
-  ScreenText.SubtitleString = previousSubtitle;
+  ScreenText.SubtitleString = previous.SubtitleString;
+  ScreenText.Tint = previous.Tint;
+  ScreenText.WholeOrPartialGliderArt = previous.WholeOrPartialGliderArt;
   return request;
 }
 
@@ -350,12 +353,7 @@ bool ClosingQuotationOnceAllPartsDone(LessonFrames::RunType& run, Sections::Part
   Sections::Principles.PartsDone[part] = true;
   if (!Sections::AllPartsDone(Sections::Principles.PartsDone))
     return false;
-  // The quotation's pages set their own tint and framing; the lesson's pages keep theirs.
-  const TintType tint = ScreenText.Tint;
-  const WholeOrPartialGliderArtType art = ScreenText.WholeOrPartialGliderArt;
   run.UsersStripRequest = QuillaryBrothersQuote(run.Level, run.VisualPage);
-  ScreenText.Tint = tint;
-  ScreenText.WholeOrPartialGliderArt = art;
   if (run.UsersStripRequest == MeaningType::GoBack) {
     run.Frame = static_cast<std::uint16_t>(run.Frame - back);
   } else {

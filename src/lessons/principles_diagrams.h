@@ -60,14 +60,14 @@ void GlideRatioVectorDiagramWithGravityBalancingDrag(std::uint8_t& visualPage);
 void GlideRatioVectorDiagramWithAerodynamicInsteadOfVertical(std::uint8_t& visualPage);
 
 // The closing quotation: three pages from "principl.xtx" on the principles strip, with the level's
-// menu and licence. The text file open before it is open again afterwards, and the subtitle is put
-// back. GoBack from the first page and Next from the last end it.
+// menu and licence. The text file open before it is open again afterwards, and the subtitle, tint and
+// framing are put back. GoBack from the first page and Next from the last end it.
 MeaningType QuillaryBrothersQuote(const LessonFrames::LevelType& level, std::uint8_t& visualPage);
 
 // A principles lesson's closing frame: marks the part done; once all four parts are done, shows the
 // closing quotation in place of the lesson's closing page and answers true. Back from the quotation
-// steps back as the page would, to pages in the lesson's own tint and framing; any other way out of
-// it clears the marks and steps on as the page would, to the lesson's menu frame.
+// steps back as the page would; any other way out of it clears the marks and steps on as the page
+// would, to the lesson's menu frame.
 bool ClosingQuotationOnceAllPartsDone(LessonFrames::RunType& run, Sections::PartNumberType part,
                                       std::uint16_t back, std::uint16_t next);
 
